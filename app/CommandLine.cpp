@@ -1,0 +1,50 @@
+#include "app/CommandLine.h"
+
+#include "app/Options.h"
+#include "app/Session.h"
+#include "platform/engine/Application.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace sirens::app {
+
+namespace {
+// A number above zero, with a message a player can read.
+const CLI::Validator kPositive(
+    [](std::string& text) -> std::string {
+      try {
+        size_t used = 0;
+        double v = std::stod(text, &used);
+        if (used == text.size() && v > 0) return {};
+      } catch (const std::exception&) {
+      }
+      return "must be a number above 0, not '" + text + "'";
+    },
+    "POSITIVE");
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+  Options options;
+  CLI::App cli{"Sirens: drive a fire truck or an ambulance through a living city.", "sirens"};
+  cli.set_version_flag("--version", "sirens " + engine::Application::version());
+  cli.add_flag("--headless", options.headless, "Run without a window, on a simulated clock");
+  cli.add_option("--frames", options.frames, "Stop after N frames")->check(kPositive);
+  cli.add_option("--seconds", options.seconds, "Stop after S seconds of game time")->check(kPositive);
+  cli.add_option("--seed", options.seed, "Seed of the random generator (default 1)");
+  cli.add_option("--data-dir", options.dataDir, "Folder of the save file and preferences");
+  cli.add_option("--content-dir", options.contentDir, "Folder of the game content")->check(CLI::ExistingDirectory);
+  cli.add_option("--scene", options.scene, "Start scene (by name)");
+  cli.add_option("--log-level", options.logLevel, "Lowest log level shown: info, warning, error or none")
+      ->check(CLI::IsMember({"info", "warning", "error", "none"}));
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  return RunSession(options);
+}
+
+}  // namespace sirens::app

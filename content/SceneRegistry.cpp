@@ -1,0 +1,22 @@
+#include "content/SceneRegistry.h"
+
+#include "content/scenes/DemoScene.h"
+#include "platform/engine/SceneManager.h"
+
+namespace content {
+
+namespace {
+// The game's eight scenes take build indices 0–7; extra scenes follow them.
+constexpr int kDemoSceneIndex = 8;
+}  // namespace
+
+void RegisterScenes() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  engine::SceneManager::Register("Demo", kDemoSceneIndex, BuildDemoScene);
+}
+
+std::string StartSceneName() { return "Demo"; }
+
+}  // namespace content

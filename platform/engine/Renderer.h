@@ -1,0 +1,27 @@
+#pragma once
+// What an object looks like: a primitive shape in a material colour. Drawing happens in the
+// desktop session; headless runs keep the model only.
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/GameObject.h"
+
+namespace engine {
+
+/// Surface properties of a renderer.
+struct Material {
+  Color color = Color::White();
+};
+
+/// Draws its object as a primitive shape.
+class Renderer : public Behaviour {
+ public:
+  Renderer() = default;
+  explicit Renderer(PrimitiveType s) : shape(s) {}
+
+  /// The shape drawn, in the object's local space (unit size, centred).
+  PrimitiveType shape = PrimitiveType::Cube;
+  /// The material, with its colour.
+  Material material;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "tests/support/EngineFixture.h"
+
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace sirens::testing {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+  std::string pattern = (fs::temp_directory_path() / "sirens-test-XXXXXX").string();
+  char* made = ::mkdtemp(pattern.data());
+  path_ = made ? fs::path(made) : fs::temp_directory_path() / "sirens-test";
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+namespace {
+engine::EngineConfig ConfigFor(const fs::path& dataDir) {
+  engine::EngineConfig config;
+  config.headless = true;
+  config.seed = 12345;
+  config.dataDir = dataDir;
+  const char* content = std::getenv("SIRENS_CONTENT_DIR");
+  config.contentDir = content ? fs::path(content) : fs::path("content");
+  return config;
+}
+}  // namespace
+
+void EngineFixture::SetUp() {
+  std::string pattern = (fs::temp_directory_path() / "sirens-test-XXXXXX").string();
+  dataDir = ::mkdtemp(pattern.data());
+  engine::Engine::Instance().Reset();
+  engine::Engine::Instance().Boot(ConfigFor(dataDir));
+}
+
+void EngineFixture::TearDown() {
+  engine::Engine::Instance().Reset();
+  std::error_code ec;
+  fs::remove_all(dataDir, ec);
+}
+
+void EngineFixture::Frames(int n) {
+  for (int i = 0; i < n; ++i) engine::Engine::Instance().Frame();
+}
+
+void EngineFixture::Seconds(double seconds) {
+  const double end = engine::Time::timeAsDouble() + seconds;
+  while (engine::Time::timeAsDouble() < end - 1e-9) engine::Engine::Instance().Frame();
+}
+
+std::string EngineFixture::LoadBuiltScene(const std::function<void()>& builder) {
+  static int counter = 0;
+  std::string name = "TestScene" + std::to_string(++counter);
+  engine::SceneManager::Register(name, 1000 + counter, builder);
+  engine::SceneManager::LoadScene(name);
+  return name;
+}
+
+void EngineFixture::Restart() {
+  engine::PlayerPrefs::Save();
+  engine::Engine::Instance().Reset();
+  engine::Engine::Instance().Boot(ConfigFor(dataDir));
+}
+
+}  // namespace sirens::testing
