@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "app/Subcommands.h"
 #include "platform/engine/Application.h"
 
 #include <CLI/CLI.hpp>
@@ -39,12 +40,18 @@ int RunCommandLine(int argc, char** argv) {
   cli.add_option("--log-level", options.logLevel, "Lowest log level shown: info, warning, error or none")
       ->check(CLI::IsMember({"info", "warning", "error", "none"}));
 
+  cli.fallthrough();  // the session's folder flags may follow a subcommand's name
+
+  std::function<int()> action;
+  AddProgressCommand(cli, options, action);
+  AddMindsCommand(cli, options, action);
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
-  return RunSession(options);
+  return action ? action() : RunSession(options);
 }
 
 }  // namespace sirens::app
