@@ -22,5 +22,5 @@ function(sirens_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} sirens_testsupport GTest::gtest_main GTest::gmock)
   add_dependencies(${name} sirens)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SIRENS_BINARY=$<TARGET_FILE:sirens>;SIRENS_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+    PROPERTIES ENVIRONMENT "SIRENS_BINARY=$<TARGET_FILE:sirens>")
 endfunction()

@@ -4,7 +4,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 
-#include <cstdlib>
 #include <unistd.h>
 
 namespace sirens::testing {
@@ -28,8 +27,7 @@ engine::EngineConfig ConfigFor(const fs::path& dataDir) {
   config.headless = true;
   config.seed = 12345;
   config.dataDir = dataDir;
-  const char* content = std::getenv("SIRENS_CONTENT_DIR");
-  config.contentDir = content ? fs::path(content) : fs::path("content");
+  config.contentDir = SIRENS_TEST_CONTENT_DIR;
   return config;
 }
 }  // namespace

@@ -1,0 +1,97 @@
+// Frame overhead of the object model and the cost of pending invokes and routine waits: the floor
+// the crowd simulation is measured against.
+#include "bench/support/RatioMain.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/SceneManager.h"
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+struct Mover : MonoBehaviour {
+  float speed = 1.0f;
+  void Update() override { transform()->SetLocalPosition(transform()->localPosition() + Vector3{speed * 0.001f, 0, 0}); }
+};
+struct Follower : MonoBehaviour {
+  float lag = 0;
+  void LateUpdate() override { lag += 1.0f; }
+};
+struct Passive : MonoBehaviour {
+  int value = 0;
+};
+struct Sleeper : MonoBehaviour {
+  Routine Wait(double s) { co_await WaitForSeconds{s}; }
+  Routine Loop() {
+    for (;;) co_await NextFrame{};
+  }
+};
+
+// A fresh engine with an empty scene loaded.
+void FreshEngine() {
+  static bool registered = SceneManager::Register("BenchScene", 5000, [] {});
+  (void)registered;
+  Engine& e = Engine::Instance();
+  e.Reset();
+  EngineConfig config;
+  config.dataDir = std::filesystem::temp_directory_path() / "sirens-bench";
+  e.Boot(config);
+  SceneManager::LoadScene("BenchScene");
+  e.Frame();
+}
+
+// One frame with N objects, each a transform and three behaviours (one updating, one late-updating, one idle).
+void BM_Frame(benchmark::State& state) {
+  FreshEngine();
+  for (int i = 0; i < state.range(0); ++i) {
+    GameObject* go = GameObject::Create("obj");
+    go->AddComponent<Mover>();
+    go->AddComponent<Follower>();
+    go->AddComponent<Passive>();
+  }
+  Engine::Instance().Frame();
+  for (auto _ : state) Engine::Instance().Frame();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Frame)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// One frame while N invokes and N routine waits are pending and not yet due.
+void BM_FramePending(benchmark::State& state) {
+  FreshEngine();
+  auto* host = GameObject::Create("host")->AddComponent<Sleeper>();
+  for (int i = 0; i < state.range(0); ++i) {
+    host->Invoke("Later", 1e6f + static_cast<float>(i), [] {});
+    host->StartCoroutine(host->Wait(1e6 + i));
+  }
+  for (auto _ : state) Engine::Instance().Frame();
+}
+BENCHMARK(BM_FramePending)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// One frame in which N routines resume from a next-frame wait and N repeating invokes fire.
+void BM_FrameResuming(benchmark::State& state) {
+  FreshEngine();
+  auto* host = GameObject::Create("host")->AddComponent<Sleeper>();
+  int fired = 0;
+  for (int i = 0; i < state.range(0); ++i) {
+    host->StartCoroutine(host->Loop());
+    host->InvokeRepeating("Tick", 0.0f, 1.0f / 60.0f, [&fired] { ++fired; });
+  }
+  for (auto _ : state) Engine::Instance().Frame();
+  benchmark::DoNotOptimize(fired);
+  state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(BM_FrameResuming)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return sirens::bench::RunWithRatios(argc, argv,
+                                      {{"BM_Frame/10000", "BM_Frame/0"},
+                                       {"BM_FramePending/10000", "BM_FramePending/0"},
+                                       {"BM_FrameResuming/10000", "BM_FrameResuming/0"},
+                                       {"BM_FrameResuming/10000", "BM_Frame/10000"}});
+}
