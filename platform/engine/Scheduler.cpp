@@ -258,11 +258,10 @@ void Scheduler::Stop(uint32_t slot, uint32_t generation) {
 }
 
 void Scheduler::StopAll(MonoBehaviour* owner, const std::string_view* name) {
-  scratch_.clear();
+  if (owner->routineSlots_.empty()) return;
+  std::vector<Ticket> victims;  // Stop edits the owner's list, so take the tickets first
   for (uint32_t slot : owner->routineSlots_)
-    if (!name || routines_[slot].name == *name) scratch_.push_back({slot, routines_[slot].generation});
-  auto victims = std::move(scratch_);
-  scratch_ = {};
+    if (!name || routines_[slot].name == *name) victims.push_back({slot, routines_[slot].generation});
   for (const Ticket& t : victims) Stop(t.slot, t.generation);
 }
 

@@ -100,7 +100,7 @@ class Scheduler {
   std::vector<uint32_t> freeRoutines_;
   std::vector<Due> timeHeap_, realtimeHeap_;
   std::vector<Ticket> nextFrame_, polled_, endOfFrame_, ready_;
-  std::vector<Ticket> scratch_, sweep_;  // reused each frame so the sweeps allocate nothing
+  std::vector<Ticket> sweep_;  // reused each frame so the sweeps allocate nothing
   std::vector<Due> deferred_;
   uint64_t seq_ = 0;
   size_t liveInvokes_ = 0, liveRoutines_ = 0;

@@ -1,5 +1,8 @@
 #include "platform/engine/SystemInfo.h"
 
+#include "platform/engine/QualitySettings.h"
+#include "platform/engine/Screen.h"
+
 #include <fstream>
 #include <string>
 
