@@ -301,11 +301,7 @@ void World::ProcessDestroys(double now) {
       return true;
     });
   }
-  while (!destroyQueue_.empty()) {
-    std::vector<Object*> batch;
-    batch.swap(destroyQueue_);
-    DestroyNow(batch);
-  }
+  DrainDestroyQueue();
   if (compactObjects_) {
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return !g; });
     compactObjects_ = false;
@@ -372,21 +368,27 @@ void World::DestroyNow(std::vector<Object*>& batch) {
   }
 }
 
-void World::UnloadScene() {
-  for (const auto& g : objects_)
-    if (g && g->scene_ >= 0 && !g->transform()->parent() && !g->destroying_) {
-      g->destroying_ = true;
-      destroyQueue_.push_back(g.get());
-    }
-  timedDestroys_.clear();
+void World::DrainDestroyQueue() {
   while (!destroyQueue_.empty()) {
     std::vector<Object*> batch;
     batch.swap(destroyQueue_);
     DestroyNow(batch);
   }
+}
+
+void World::DestroyRoots(bool everything) {
+  for (const auto& g : objects_)
+    if (g && (everything || g->scene_ >= 0) && !g->transform()->parent() && !g->destroying_) {
+      g->destroying_ = true;
+      destroyQueue_.push_back(g.get());
+    }
+  timedDestroys_.clear();
+  DrainDestroyQueue();
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return !g; });
   compactObjects_ = false;
 }
+
+void World::UnloadScene() { DestroyRoots(false); }
 
 void World::BeginBuild(int sceneHandle) {
   activeScene_ = sceneHandle;
@@ -474,17 +476,7 @@ size_t World::ObjectCount() const {
 }
 
 void World::Clear() {
-  for (const auto& g : objects_)
-    if (g && !g->transform()->parent() && !g->destroying_) {
-      g->destroying_ = true;
-      destroyQueue_.push_back(g.get());
-    }
-  timedDestroys_.clear();
-  while (!destroyQueue_.empty()) {
-    std::vector<Object*> batch;
-    batch.swap(destroyQueue_);
-    DestroyNow(batch);
-  }
+  DestroyRoots(true);
   objects_.clear();
   building_ = false;
   templateDepth_ = 0;

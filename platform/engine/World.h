@@ -96,6 +96,8 @@ class World {
   void RefreshActive(GameObject* go);
   void CollectTree(GameObject* go, std::vector<GameObject*>& out, bool childrenFirst) const;
   void DestroyNow(std::vector<Object*>& batch);
+  void DrainDestroyQueue();
+  void DestroyRoots(bool everything);
   void Adopt(GameObject* go);
   bool Eligible(const Behaviour* b) const;
   template <typename F>
