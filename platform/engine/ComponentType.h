@@ -26,20 +26,43 @@ struct ComponentType {
   uint32_t hooks;
 };
 
-/// The hooks T overrides; lifecycle hooks are overridden as public members.
+namespace detail {
+/// True for a pointer to a member function taking nothing and returning nothing.
+template <typename M>
+struct IsPlainHook : std::false_type {};
+template <typename C>
+struct IsPlainHook<void (C::*)()> : std::true_type {};
+}  // namespace detail
+
+// Whether T overrides Base's hook Name. When `&T::Name` cannot be formed (the override is private or
+// Name is overloaded) the answer is yes: visiting a component needlessly costs an empty call,
+// skipping one that has the hook would lose it. A member of the same name with another signature
+// (Animator::Update(float)) is not the hook.
+#define SIRENS_OVERRIDES_HOOK(T, Base, Name)                                            \
+  ([] {                                                                                 \
+    if constexpr (requires { &T::Name; })                                               \
+      return detail::IsPlainHook<decltype(&T::Name)>::value &&                          \
+             !std::is_same_v<decltype(&T::Name), void (Base::*)()>;                     \
+    else                                                                                \
+      return true;                                                                      \
+  }())
+
+/// The per-frame hooks T overrides.
 template <typename T>
 constexpr uint32_t HooksOf() {
   uint32_t m = 0;
   if constexpr (std::derived_from<T, Behaviour>) {
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) m |= kHookUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) m |= kHookFixedUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) m |= kHookLateUpdate;
+    if (SIRENS_OVERRIDES_HOOK(T, Behaviour, Update)) m |= kHookUpdate;
+    if (SIRENS_OVERRIDES_HOOK(T, Behaviour, FixedUpdate)) m |= kHookFixedUpdate;
+    if (SIRENS_OVERRIDES_HOOK(T, Behaviour, LateUpdate)) m |= kHookLateUpdate;
   }
   if constexpr (std::derived_from<T, MonoBehaviour>) {
-    if constexpr (!std::is_same_v<decltype(&T::OnAnimatorMove), void (MonoBehaviour::*)()>) m |= kHookAnimatorMove;
+    if (SIRENS_OVERRIDES_HOOK(T, MonoBehaviour, OnAnimatorMove)) m |= kHookAnimatorMove;
   }
   return m;
 }
+
+#undef SIRENS_OVERRIDES_HOOK
 
 /// The one ComponentType record of T. Types that cannot be copied are copied as fresh defaults.
 template <typename T>

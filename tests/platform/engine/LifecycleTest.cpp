@@ -166,6 +166,24 @@ TEST_F(Lifecycle, DestroyingOneComponentLeavesTheObject) {
   EXPECT_EQ(go->components().size(), 1u);
 }
 
+// Hooks the compile-time detection cannot see through still run.
+class HiddenHooks : public MonoBehaviour {
+ public:
+  int updates = 0, lateUpdates = 0;
+
+ private:
+  void Update() override { ++updates; }
+  void LateUpdate() override { ++lateUpdates; }
+};
+
+TEST_F(Lifecycle, PrivateHookOverridesAreStillCalled) {
+  HiddenHooks* h = nullptr;
+  LoadBuiltScene([&] { h = GameObject::Create("h")->AddComponent<HiddenHooks>(); });
+  Frames(3);
+  EXPECT_EQ(h->updates, 3);
+  EXPECT_EQ(h->lateUpdates, 3);
+}
+
 TEST_F(Lifecycle, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
   struct Thrower : MonoBehaviour {
     void Update() override { throw std::runtime_error("boom"); }
