@@ -1,0 +1,25 @@
+#pragma once
+// The ears of the scene, and the global audio switches: pausing stops every source's clock.
+#include "platform/engine/Behaviour.h"
+
+namespace engine {
+
+/// The listener component and the global pause and volume.
+class AudioListener : public Behaviour {
+ public:
+  /// True while all audio is paused.
+  static bool pause() { return pause_; }
+  /// Pauses or resumes all audio.
+  static void SetPause(bool paused);
+  /// The master volume in [0, 1].
+  static float volume() { return volume_; }
+  /// Sets the master volume (clamped to [0, 1]).
+  static void SetVolume(float v);
+
+ private:
+  friend class AudioSystem;
+  static inline bool pause_ = false;
+  static inline float volume_ = 1.0f;
+};
+
+}  // namespace engine
