@@ -58,13 +58,13 @@ void Engine::Frame(double realDelta) {
     Time::fixedTime_ += fixedDt;
     Time::inFixedStep_ = true;
     world.RunFixedUpdate();
-    for (auto& s : systems_) s->FixedStep(static_cast<float>(fixedDt));
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(static_cast<float>(fixedDt));
     Time::inFixedStep_ = false;
   }
 
   // 5. Input and UI events.
   Input::BeginFrame();
-  for (auto& s : systems_) s->InputEvents();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->InputEvents();
 
   // 6. Update.
   world.RunUpdate();
@@ -76,15 +76,15 @@ void Engine::Frame(double realDelta) {
 
   // 8.–9. Navigation agents, then animation with root motion.
   const float dt = static_cast<float>(scaled);
-  for (auto& s : systems_) s->NavigationStep(dt);
-  for (auto& s : systems_) s->AnimationStep(dt);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->NavigationStep(dt);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AnimationStep(dt);
 
   // 10. LateUpdate.
   world.RunLateUpdate();
 
   // 11. Drawing.
   if (!config_.headless)
-    for (auto& s : systems_) s->Draw();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Draw();
 
   // 12. End-of-frame waits.
   scheduler.RunEndOfFrame();
@@ -116,7 +116,7 @@ void Engine::Reset() {
   World::Instance().Clear();
   Scheduler::Instance().Clear();
   SceneManager::ResetState();
-  for (auto& s : systems_) s->Reset();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Reset();
   Application::ResetQuit();
   Input::Reset();
   Time::ResetClocks();
@@ -129,11 +129,11 @@ EngineSystem* Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
 }
 
 void Engine::NotifySceneUnloading() {
-  for (auto& s : systems_) s->SceneUnloading();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneUnloading();
 }
 
 void Engine::NotifySceneLoaded() {
-  for (auto& s : systems_) s->SceneLoaded();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneLoaded();
 }
 
 }  // namespace engine

@@ -43,7 +43,7 @@ class Engine {
   /// Destroys every object and forgets all state, systems included (for tests).
   void Reset();
 
-  /// Adds a frame participant; the engine owns it.
+  /// Adds a frame participant (safe during a frame step); the engine owns it.
   EngineSystem* AddSystem(std::unique_ptr<EngineSystem> system);
   /// The participant of type T, or null.
   template <typename T>

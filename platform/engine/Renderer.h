@@ -18,7 +18,8 @@ class Renderer : public Behaviour {
   Renderer() = default;
   explicit Renderer(PrimitiveType s) : shape(s) {}
 
-  /// The shape drawn, in the object's local space (unit size, centred).
+  /// The shape drawn, centred in the object's local space: cube and sphere 1 across, capsule and
+  /// cylinder 2 high by 1 across, plane 10 × 10, quad 1 × 1.
   PrimitiveType shape = PrimitiveType::Cube;
   /// The material, with its colour.
   Material material;
