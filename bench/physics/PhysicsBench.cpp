@@ -1,0 +1,108 @@
+// The physics step under a pedestrian crowd: kinematic capsules moved by their transforms each
+// step, with dynamic bodies among them, and the per-pedestrian queries (a sphere sweep and a ray).
+#include "bench/support/RatioMain.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+void FreshEngine() {
+  static bool registered = SceneManager::Register("PhysicsBench", 5100, [] {});
+  (void)registered;
+  Engine& e = Engine::Instance();
+  e.Reset();
+  EngineConfig config;
+  config.dataDir = std::filesystem::temp_directory_path() / "sirens-bench";
+  e.Boot(config);
+  SceneManager::LoadScene("PhysicsBench");
+  e.Frame();
+}
+
+// A ground, `capsules` kinematic pedestrians on a grid (spacing apart; 1 makes neighbours touch)
+// and `crates` dynamic boxes resting among them.
+std::vector<Transform*> Crowd(int capsules, int crates, float spacing) {
+  GameObject* ground = GameObject::Create("Ground");
+  ground->transform()->SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->SetSize({400, 1, 400});
+  std::vector<Transform*> walkers;
+  const int side = 32;
+  for (int i = 0; i < capsules; ++i) {
+    GameObject* go = GameObject::Create("Walker");
+    go->transform()->SetPosition({spacing * static_cast<float>(i % side - side / 2), 0, spacing * static_cast<float>(i / side - side / 2)});
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->SetIsKinematic(true);
+    rb->SetConstraints(RigidbodyConstraints::FreezeRotationY);
+    auto* capsule = go->AddComponent<CapsuleCollider>();
+    capsule->SetCenter({0, 1, 0});
+    walkers.push_back(go->transform());
+  }
+  for (int i = 0; i < crates; ++i) {
+    GameObject* go = GameObject::Create("Crate");
+    go->transform()->SetPosition({spacing * (static_cast<float>(i % 10) - 4.5f) + 0.5f * spacing, 0.5f, spacing * (static_cast<float>(i / 10) - 2.5f)});
+    go->AddComponent<BoxCollider>()->SetSize({0.6f, 1, 0.6f});
+    go->AddComponent<Rigidbody>();
+  }
+  PhysicsSystem::Get().FixedStep(0.02f);
+  return walkers;
+}
+
+// One fixed step, every pedestrian having stepped 2 cm along its own heading first.
+void BM_PhysicsStep(benchmark::State& state) {
+  FreshEngine();
+  const float spacing = state.range(2) ? 1.0f : 3.0f;
+  std::vector<Transform*> walkers = Crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), spacing);
+  int tick = 0;
+  for (auto _ : state) {
+    const float dir = (tick++ / 50) % 2 ? -0.02f : 0.02f;  // back and forth over a second
+    for (size_t i = 0; i < walkers.size(); ++i)
+      walkers[i]->SetLocalPosition(walkers[i]->localPosition() + Vector3(i % 2 ? dir : 0, 0, i % 2 ? 0 : dir));
+    PhysicsSystem::Get().FixedStep(0.02f);
+  }
+  state.SetItemsProcessed(state.iterations() * (state.range(0) + state.range(1)));
+}
+BENCHMARK(BM_PhysicsStep)
+    ->ArgNames({"kinematic", "dynamic", "touching"})
+    ->Args({0, 0, 0})
+    ->Args({0, 50, 0})
+    ->Args({1000, 50, 0})
+    ->Args({1000, 50, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// What each pedestrian asks of physics per step: a short sphere sweep ahead and a probe ray.
+void BM_PedestrianQueries(benchmark::State& state) {
+  FreshEngine();
+  std::vector<Transform*> walkers = Crowd(static_cast<int>(state.range(0)), 0, 1.5f);
+  std::vector<RaycastHit> hits;
+  size_t total = 0;
+  for (auto _ : state) {
+    for (Transform* t : walkers) {
+      const Vector3 p = t->position();
+      total += static_cast<size_t>(Physics::SphereCastNonAlloc(p, 0.25f, Vec3::forward, hits, 0.75f));
+      total += Physics::Raycast(p + Vec3::up, Vec3::forward, 0.625f);
+    }
+  }
+  benchmark::DoNotOptimize(total);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PedestrianQueries)->ArgName("walkers")->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return sirens::bench::RunWithRatios(
+      argc, argv,
+      {{"BM_PhysicsStep/kinematic:1000/dynamic:50/touching:0", "BM_PhysicsStep/kinematic:0/dynamic:50/touching:0"},
+       {"BM_PhysicsStep/kinematic:1000/dynamic:50/touching:1", "BM_PhysicsStep/kinematic:1000/dynamic:50/touching:0"},
+       {"BM_PhysicsStep/kinematic:1000/dynamic:50/touching:0", "BM_PhysicsStep/kinematic:0/dynamic:0/touching:0"}});
+}

@@ -1,0 +1,9 @@
+#include "platform/physics/BodySlot.h"
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+BodySlot::~BodySlot() = default;
+
+}  // namespace engine

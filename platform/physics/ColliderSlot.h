@@ -1,0 +1,53 @@
+#pragma once
+// The physics world's record of one collider in it (internal to the physics layer).
+#include "platform/physics/ColliderShape.h"
+
+#include <cstddef>
+#include <memory>
+
+class btCollisionObject;
+class btCollisionShape;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class Transform;
+struct BodySlot;
+
+/// User index of a Bullet object made for a ColliderSlot (its user pointer is the slot).
+inline constexpr int kColliderObjectTag = 2;
+
+/// One collider in the physics world.
+struct ColliderSlot {
+  /// The component.
+  Collider* collider = nullptr;
+  /// The body it belongs to (as a solid part or as a trigger riding along), or null when static.
+  BodySlot* body = nullptr;
+  /// Its Bullet shape.
+  std::unique_ptr<btCollisionShape> shape;
+  /// Its own Bullet object: static colliders and triggers have one, a body's solid parts do not.
+  std::unique_ptr<btCollisionObject> object;
+  /// Its geometry in the world as of the last sync; queries test against it.
+  ColliderShape world;
+  /// The geometry the Bullet shape was made for (in the body's frame for a body's solid part).
+  ColliderShape built;
+  /// Parent and root of its transform when it last chose a body.
+  const Transform* parentSeen = nullptr;
+  const Transform* rootSeen = nullptr;
+  /// Number of colliders it currently touches.
+  int pairCount = 0;
+  /// Position in the world's collider list.
+  size_t index = 0;
+
+  /// The attached rigid body's component, or null.
+  Rigidbody* attachedBody() const;
+  ~ColliderSlot();
+
+  /// The collider a Bullet object stands for, given the compound child index Bullet reports, or null.
+  static ColliderSlot* Of(const btCollisionObject* object, int childIndex);
+  /// The collider of a Bullet object that stands for exactly one, or null.
+  static ColliderSlot* SingleOf(const btCollisionObject* object);
+};
+
+}  // namespace engine

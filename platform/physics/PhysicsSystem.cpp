@@ -1,0 +1,662 @@
+#include "platform/physics/PhysicsSystem.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/BodySlot.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderSlot.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float kFriction = 0.6f;
+// Bullet shapes thinner than this misbehave; a plane's collider is a box this thick at least.
+constexpr float kMinExtent = 0.005f;
+constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kDynamicMask = btBroadphaseProxy::AllFilter;
+constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kStaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+
+// The body a Bullet object belongs to (its own, or the one a trigger rides with), or null.
+const BodySlot* OwnerOf(const btCollisionObject* o) {
+  if (o->getUserIndex() == kBodyObjectTag) return static_cast<const BodySlot*>(o->getUserPointer());
+  if (o->getUserIndex() == kColliderObjectTag) return static_cast<const ColliderSlot*>(o->getUserPointer())->body;
+  return nullptr;
+}
+
+// Keeps static objects from pairing with each other and a body's parts from pairing among themselves.
+struct PairFilter final : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+      return false;
+    const BodySlot* b0 = OwnerOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+    const BodySlot* b1 = OwnerOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+    return !b0 || b0 != b1;
+  }
+};
+
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s) {
+  const float r = std::max(s.radius, kMinExtent);
+  switch (s.kind) {
+    case ShapeKind::Box: return std::make_unique<btBoxShape>(ToBt(glm::max(s.halfExtents, Vector3(kMinExtent))));
+    case ShapeKind::Sphere: return std::make_unique<btSphereShape>(r);
+    case ShapeKind::Capsule:
+      if (s.axis == 0) return std::make_unique<btCapsuleShapeX>(r, 2 * s.halfSegment);
+      if (s.axis == 2) return std::make_unique<btCapsuleShapeZ>(r, 2 * s.halfSegment);
+      return std::make_unique<btCapsuleShape>(r, 2 * s.halfSegment);
+  }
+  return nullptr;
+}
+
+bool SameDimensions(const ColliderShape& a, const ColliderShape& b) {
+  ColliderShape moved = b;
+  moved.center = a.center;
+  moved.rotation = a.rotation;
+  return a.SameAs(moved);
+}
+
+template <typename T>
+void SwapRemove(std::vector<std::unique_ptr<T>>& list, size_t index) {
+  list[index] = std::move(list.back());
+  list[index]->index = index;
+  list.pop_back();
+}
+
+}  // namespace
+
+struct PhysicsSystem::Bullet {
+  PairFilter filter;
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+  explicit Bullet(const Vector3& gravity) {
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.setForceUpdateAllAabbs(false);  // static objects are updated when they move
+    world.setGravity(ToBt(gravity));
+  }
+};
+
+PhysicsSystem::PhysicsSystem() : bullet_(std::make_unique<Bullet>(gravity_)) { Physics::InstallPrimitiveColliders(); }
+
+PhysicsSystem::~PhysicsSystem() { Reset(); }
+
+PhysicsSystem& PhysicsSystem::Get() {
+  static PhysicsSystem* system = Engine::Instance().EnsureSystem<PhysicsSystem>();
+  return *system;
+}
+
+namespace {
+// The system joins the engine when the program starts: primitives made by the first scene get their
+// colliders, and the system is never added while the engine walks its systems (as a collider made
+// inside a callback would otherwise do).
+[[maybe_unused]] const PhysicsSystem& startUp = PhysicsSystem::Get();
+}  // namespace
+
+btDiscreteDynamicsWorld* PhysicsSystem::dynamicsWorld() const { return &bullet_->world; }
+
+void PhysicsSystem::Reset() {
+  btDiscreteDynamicsWorld& world = bullet_->world;
+  for (auto& s : colliders_) {
+    if (s->object) world.removeCollisionObject(s->object.get());
+    s->collider->slot_ = nullptr;
+  }
+  for (auto& b : bodies_) {
+    if (b->body->getWorldArrayIndex() >= 0) world.removeRigidBody(b->body.get());
+    b->component->slot_ = nullptr;
+  }
+  bodies_.clear();
+  colliders_.clear();
+  contacts_.Clear();
+  gravity_ = Vector3{0, -9.81f, 0};
+  queriesHitTriggers_ = true;
+  bullet_ = std::make_unique<Bullet>(gravity_);
+}
+
+// ---- registration ----
+
+BodySlot* PhysicsSystem::NearestBody(const Collider* c) const {
+  for (const Transform* t = c->transform(); t; t = t->parent())
+    if (auto* rb = t->gameObject()->GetComponent<Rigidbody>(); rb && rb->slot_) return rb->slot_;
+  return nullptr;
+}
+
+void PhysicsSystem::AddCollider(Collider* c) {
+  if (c->slot_) return;
+  auto slot = std::make_unique<ColliderSlot>();
+  ColliderSlot* s = slot.get();
+  s->collider = c;
+  s->index = colliders_.size();
+  c->slot_ = s;
+  colliders_.push_back(std::move(slot));
+  Place(s, true);
+}
+
+void PhysicsSystem::RemoveCollider(Collider* c, bool notify) {
+  ColliderSlot* s = c->slot_;
+  if (!s) return;
+  std::vector<ContactTracker::EndedPair> ended;
+  contacts_.TakePairs(s, ended);
+  Rigidbody* body = s->attachedBody();
+  Unplace(s);
+  c->slot_ = nullptr;
+  SwapRemove(colliders_, s->index);
+  if (notify && !ended.empty()) contacts_.SendExits(c, body, ended);
+}
+
+void PhysicsSystem::RefreshCollider(Collider* c) {
+  if (!c->slot_) return;
+  Unplace(c->slot_);
+  Place(c->slot_, true);
+}
+
+void PhysicsSystem::Place(ColliderSlot* s, bool rebuildBody) {
+  const Collider* c = s->collider;
+  const Transform* t = c->transform();
+  s->parentSeen = t->parent();
+  s->rootSeen = t->root();
+  s->world = c->worldShape();
+  BodySlot* b = NearestBody(c);
+  s->body = b;
+  if (b && !c->isTrigger()) {
+    b->solids.push_back(s);
+    if (rebuildBody) RebuildBody(b);
+    return;
+  }
+  if (b) b->triggers.push_back(s);
+  CreateObject(s);
+}
+
+void PhysicsSystem::Unplace(ColliderSlot* s) {
+  btDiscreteDynamicsWorld& world = bullet_->world;
+  if (s->object) {
+    world.removeCollisionObject(s->object.get());
+    s->object.reset();
+  }
+  if (BodySlot* b = s->body) {
+    auto it = std::find(b->solids.begin(), b->solids.end(), s);
+    if (it != b->solids.end()) {
+      if (b->body->getWorldArrayIndex() >= 0) world.removeRigidBody(b->body.get());
+      b->solids.erase(it);
+      s->body = nullptr;
+      RebuildBody(b);
+    } else {
+      std::erase(b->triggers, s);
+    }
+  }
+  s->body = nullptr;
+  s->shape.reset();
+}
+
+void PhysicsSystem::CreateObject(ColliderSlot* s) {
+  s->built = s->world;
+  s->shape = MakeShape(s->built);
+  s->object = std::make_unique<btCollisionObject>();
+  btCollisionObject* o = s->object.get();
+  o->setCollisionShape(s->shape.get());
+  o->setWorldTransform(ToBt(s->built.center, s->built.rotation));
+  o->setUserPointer(s);
+  o->setUserIndex(kColliderObjectTag);
+  o->setFriction(kFriction);
+  int flags = s->collider->isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+  if (s->body) {
+    // A trigger riding with a body moves with it, so it pairs with static colliders.
+    flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    o->forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    flags |= btCollisionObject::CF_STATIC_OBJECT;
+  }
+  o->setCollisionFlags(flags);
+  AddObjectToWorld(s);
+}
+
+void PhysicsSystem::AddObjectToWorld(ColliderSlot* s) {
+  if (s->body)
+    bullet_->world.addCollisionObject(s->object.get(), kDynamicGroup, kDynamicMask);
+  else
+    bullet_->world.addCollisionObject(s->object.get(), kStaticGroup, kStaticMask);
+}
+
+void PhysicsSystem::AddBody(Rigidbody* rb) {
+  if (rb->slot_) return;
+  auto slot = std::make_unique<BodySlot>();
+  BodySlot* b = slot.get();
+  b->component = rb;
+  b->index = bodies_.size();
+  btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, nullptr);
+  b->body = std::make_unique<btRigidBody>(info);
+  b->body->setUserPointer(b);
+  b->body->setUserIndex(kBodyObjectTag);
+  rb->slot_ = b;
+  bodies_.push_back(std::move(slot));
+
+  // Colliders at and below the body's object that now find it nearest move into it.
+  std::vector<ColliderSlot*> moving;
+  for (Collider* c : rb->GetComponentsInChildren<Collider>())
+    if (c->slot_ && NearestBody(c) == b) moving.push_back(c->slot_);
+  for (ColliderSlot* s : moving) Unplace(s);
+  for (ColliderSlot* s : moving) Place(s, false);
+  RebuildBody(b);
+  if (!rb->isKinematic_) {
+    b->body->setLinearVelocity(ToBt(rb->velocity_));
+    b->body->setAngularVelocity(ToBt(rb->angularVelocity_));
+  }
+  rb->velocity_ = rb->angularVelocity_ = Vector3{0, 0, 0};
+}
+
+void PhysicsSystem::RemoveBody(Rigidbody* rb) {
+  BodySlot* b = rb->slot_;
+  if (!b) return;
+  btDiscreteDynamicsWorld& world = bullet_->world;
+  rb->velocity_ = FromBt(b->body->getLinearVelocity());
+  rb->angularVelocity_ = FromBt(b->body->getAngularVelocity());
+  if (b->body->getWorldArrayIndex() >= 0) world.removeRigidBody(b->body.get());
+  std::vector<ColliderSlot*> parts = b->solids;
+  parts.insert(parts.end(), b->triggers.begin(), b->triggers.end());
+  for (ColliderSlot* s : parts) {
+    if (s->object) world.removeCollisionObject(s->object.get());
+    s->object.reset();
+    s->body = nullptr;
+  }
+  rb->slot_ = nullptr;
+  SwapRemove(bodies_, b->index);  // the compound goes before the child shapes it points to
+  for (ColliderSlot* s : parts) {
+    s->shape.reset();
+    Place(s, true);
+  }
+}
+
+void PhysicsSystem::RebuildBody(BodySlot* b) {
+  btDiscreteDynamicsWorld& world = bullet_->world;
+  btRigidBody* body = b->body.get();
+  if (body->getWorldArrayIndex() >= 0) world.removeRigidBody(body);
+  const Transform* t = b->component->transform();
+  const Vector3 position = t->position();
+  const Quaternion rotation = t->rotation();
+
+  // Child shapes in the body's frame; the centre of mass is their volume-weighted centre.
+  b->compound.reset();
+  Vector3 com{0, 0, 0};
+  float total = 0;
+  for (ColliderSlot* s : b->solids) {
+    s->world = s->collider->worldShape();
+    s->built = s->world.RelativeTo(position, rotation);
+    s->shape = MakeShape(s->built);
+    const float w = std::max(s->built.Volume(), 1e-6f);
+    com += s->built.center * w;
+    total += w;
+  }
+  if (total > 0) com /= total;
+  btCollisionShape* shape = nullptr;
+  if (b->solids.empty()) {
+    if (!b->empty) b->empty = std::make_unique<btCompoundShape>();
+    shape = b->empty.get();
+    com = Vector3{0, 0, 0};
+  } else if (b->solids.size() == 1 && b->solids[0]->collider->gameObject() == b->component->gameObject()) {
+    com = b->solids[0]->built.center;
+    shape = b->solids[0]->shape.get();
+  } else {
+    b->compound = std::make_unique<btCompoundShape>();
+    for (ColliderSlot* s : b->solids)
+      b->compound->addChildShape(ToBt(s->built.center - com, s->built.rotation), s->shape.get());
+    shape = b->compound.get();
+  }
+  b->centerOfMass = com;
+  body->setCollisionShape(shape);
+  ApplyBodySettings(b);
+  const btTransform pose = ToBt(position + rotation * com, rotation);
+  body->setWorldTransform(pose);
+  body->setInterpolationWorldTransform(pose);
+  world.addRigidBody(body, kDynamicGroup, kDynamicMask);
+  b->lastPosition = position;
+  b->lastRotation = rotation;
+}
+
+// ---- body settings ----
+
+void PhysicsSystem::ApplyBodySettings(BodySlot* b) {
+  const Rigidbody* rb = b->component;
+  btRigidBody* body = b->body.get();
+  const int flags = body->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  if (rb->isKinematic_) {
+    body->setMassProps(0, btVector3(0, 0, 0));
+    body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body->forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    const float mass = std::max(rb->mass_, 1e-7f);
+    btVector3 inertia(0, 0, 0);
+    body->getCollisionShape()->calculateLocalInertia(mass, inertia);
+    body->setMassProps(mass, inertia);
+    body->setCollisionFlags(flags);  // setMassProps marks a zero mass static; bodies never are
+    if (body->getActivationState() == DISABLE_DEACTIVATION) body->forceActivationState(ACTIVE_TAG);
+    body->activate(true);
+  }
+  body->updateInertiaTensor();
+  body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  body->setGravity(rb->useGravity_ && !rb->isKinematic_ ? ToBt(gravity_) : btVector3(0, 0, 0));
+  // Drag removes that share of velocity per second, as a continuous decay.
+  body->setDamping(Mathf::Clamp01(1.0f - std::exp(-std::max(rb->drag_, 0.0f))),
+                   Mathf::Clamp01(1.0f - std::exp(-std::max(rb->angularDrag_, 0.0f))));
+  const int c = static_cast<int>(rb->constraints_);
+  auto free = [c](RigidbodyConstraints bit) { return (c & static_cast<int>(bit)) ? 0.0f : 1.0f; };
+  body->setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
+                                  free(RigidbodyConstraints::FreezePositionZ)));
+  body->setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
+                                   free(RigidbodyConstraints::FreezeRotationZ)));
+  if (rb->detection_ == CollisionDetectionMode::Discrete) {
+    body->setCcdMotionThreshold(0);
+    body->setCcdSweptSphereRadius(0);
+  } else {
+    btVector3 center;
+    btScalar radius = 0;
+    body->getCollisionShape()->getBoundingSphere(center, radius);
+    body->setCcdMotionThreshold(radius * 0.5f);
+    body->setCcdSweptSphereRadius(radius * 0.2f);
+  }
+  body->setFriction(kFriction);
+}
+
+void PhysicsSystem::SetKinematic(BodySlot* b, bool kinematic) {
+  Rigidbody* rb = b->component;
+  btRigidBody* body = b->body.get();
+  body->setLinearVelocity(btVector3(0, 0, 0));
+  body->setAngularVelocity(btVector3(0, 0, 0));
+  body->clearForces();
+  ApplyBodySettings(b);
+  if (!kinematic) {
+    body->setLinearVelocity(ToBt(rb->velocity_));
+    body->setAngularVelocity(ToBt(rb->angularVelocity_));
+  }
+  rb->velocity_ = rb->angularVelocity_ = Vector3{0, 0, 0};
+  body->setInterpolationWorldTransform(body->getWorldTransform());
+  body->setInterpolationLinearVelocity(body->getLinearVelocity());
+  body->setInterpolationAngularVelocity(body->getAngularVelocity());
+}
+
+void PhysicsSystem::MoveBody(BodySlot* b, bool carryVelocity) { Teleport(b, carryVelocity, true); }
+
+void PhysicsSystem::Teleport(BodySlot* b, bool carryVelocity, bool updateBounds) {
+  btRigidBody* body = b->body.get();
+  const Transform* t = b->component->transform();
+  b->lastPosition = t->position();
+  b->lastRotation = t->rotation();
+  const btTransform pose = ToBt(b->lastPosition + b->lastRotation * b->centerOfMass, b->lastRotation);
+  body->setWorldTransform(pose);
+  if (!carryVelocity || !b->component->isKinematic_) body->setInterpolationWorldTransform(pose);
+  if (!b->component->isKinematic_) body->activate(true);
+  if (updateBounds) bullet_->world.updateSingleAabb(body);  // the step updates the bounds of moving bodies itself
+  for (ColliderSlot* s : b->solids) s->world = s->collider->worldShape();
+  for (ColliderSlot* s : b->triggers) SyncOwnObject(s);
+}
+
+void PhysicsSystem::SetGravity(const Vector3& g) {
+  gravity_ = g;
+  bullet_->world.setGravity(ToBt(g));
+  for (auto& b : bodies_) ApplyBodySettings(b.get());
+}
+
+// ---- stepping ----
+
+void PhysicsSystem::SyncTransforms() { Sync(true); }
+
+void PhysicsSystem::Sync(bool updateBounds) {
+  // A collider whose object moved to another parent may belong to another body now.
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    ColliderSlot* s = colliders_[i].get();
+    const Transform* t = s->collider->transform();
+    if (t->parent() != s->parentSeen || t->root() != s->rootSeen) {
+      Unplace(s);
+      Place(s, true);
+    }
+  }
+  for (auto& b : bodies_) SyncBody(b.get(), updateBounds);
+  for (auto& s : colliders_)
+    if (s->object) SyncOwnObject(s.get());
+}
+
+void PhysicsSystem::SyncBody(BodySlot* b, bool updateBounds) {
+  const Transform* t = b->component->transform();
+  const Vector3 position = t->position();
+  const Quaternion rotation = t->rotation();
+  bool reshape = false;
+  for (ColliderSlot* s : b->solids) {
+    s->world = s->collider->worldShape();
+    if (!s->world.RelativeTo(position, rotation).SameAs(s->built)) reshape = true;
+  }
+  if (reshape) {
+    RebuildBody(b);
+    return;
+  }
+  if (position == b->lastPosition && rotation == b->lastRotation) return;
+  // Moved by its transform: a teleport, for kinematic and dynamic bodies alike.
+  Teleport(b, false, updateBounds);
+}
+
+void PhysicsSystem::SyncOwnObject(ColliderSlot* s) {
+  const ColliderShape shape = s->collider->worldShape();
+  s->world = shape;
+  if (shape.SameAs(s->built)) return;
+  btCollisionObject* o = s->object.get();
+  if (!SameDimensions(shape, s->built)) {
+    bullet_->world.removeCollisionObject(o);
+    s->shape = MakeShape(shape);
+    o->setCollisionShape(s->shape.get());
+    o->setWorldTransform(ToBt(shape.center, shape.rotation));
+    AddObjectToWorld(s);
+  } else {
+    o->setWorldTransform(ToBt(shape.center, shape.rotation));
+    bullet_->world.updateSingleAabb(o);
+  }
+  s->built = shape;
+}
+
+void PhysicsSystem::WriteBack() {
+  for (auto& slot : bodies_) {
+    BodySlot* b = slot.get();
+    const btRigidBody* body = b->body.get();
+    if (b->component->isKinematic_ || !body->isActive()) continue;
+    const btTransform& pose = body->getWorldTransform();
+    const Quaternion rotation = FromBt(pose.getRotation());
+    Transform* t = b->component->transform();
+    t->SetPositionAndRotation(FromBt(pose.getOrigin()) - rotation * b->centerOfMass, rotation);
+    b->lastPosition = t->position();
+    b->lastRotation = t->rotation();
+    for (ColliderSlot* s : b->solids) s->world = s->collider->worldShape();
+    for (ColliderSlot* s : b->triggers) SyncOwnObject(s);
+  }
+}
+
+void PhysicsSystem::FixedStep(float dt) {
+  Sync(false);
+  for (auto& b : bodies_)
+    if (!b->component->isKinematic_) b->stepVelocity = FromBt(b->body->getLinearVelocity());
+  bullet_->world.stepSimulation(dt, 0, dt);
+  for (auto& b : bodies_)
+    if (b->component->isKinematic_) b->stepVelocity = FromBt(b->body->getLinearVelocity());
+  WriteBack();
+  contacts_.Update(&bullet_->dispatcher);
+}
+
+// ---- queries ----
+
+bool PhysicsSystem::Accepts(const ColliderSlot* s, int layerMask, QueryTriggerInteraction triggers) const {
+  if (!(layerMask & LayerMask::BitOf(s->collider->gameObject()->layer))) return false;
+  if (!s->collider->isTrigger()) return true;
+  return triggers == QueryTriggerInteraction::Collide ||
+         (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
+}
+
+float PhysicsSystem::Reach(const Vector3& origin) const {
+  btVector3 min, max;
+  bullet_->broadphase.getBroadphaseAabb(min, max);
+  const Vector3 centre = FromBt((min + max) * 0.5f);
+  return Vec3::Distance(origin, centre) + (max - min).length() * 0.5f + 1.0f;
+}
+
+template <typename F>
+void PhysicsSystem::ForEachSlot(const std::vector<const btCollisionObject*>& objects, F&& f) {
+  for (const btCollisionObject* o : objects) {
+    if (o->getUserIndex() == kBodyObjectTag) {
+      for (ColliderSlot* s : static_cast<const BodySlot*>(o->getUserPointer())->solids) f(s);
+    } else if (o->getUserIndex() == kColliderObjectTag) {
+      f(static_cast<ColliderSlot*>(o->getUserPointer()));
+    }
+  }
+}
+
+template <typename F>
+void PhysicsSystem::ForEachCandidate(const Vector3& min, const Vector3& max, F&& f) {
+  struct Collect final : btBroadphaseAabbCallback {
+    std::vector<const btCollisionObject*>* out;
+    bool process(const btBroadphaseProxy* proxy) override {
+      out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      return true;
+    }
+  } collect;
+  collect.out = &candidates_;
+  candidates_.clear();
+  bullet_->broadphase.aabbTest(ToBt(min), ToBt(max), collect);
+  ForEachSlot(candidates_, f);
+}
+
+bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                            QueryTriggerInteraction triggers, RaycastHit* hit) {
+  const Vector3 dir = Vec3::Normalized(direction);
+  const float length = std::min(maxDistance, Reach(origin));
+  if (Vec3::SqrMagnitude(dir) == 0 || !(length > 0)) return false;
+  // Bullet's broadphase finds the colliders along the ray; each is then intersected exactly (Bullet's
+  // iterative ray test loses precision against large boxes such as grounds).
+  struct Along final : btBroadphaseRayCallback {
+    std::vector<const btCollisionObject*>* out;
+    bool process(const btBroadphaseProxy* proxy) override {
+      out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      return true;
+    }
+  } along;
+  along.out = &candidates_;
+  candidates_.clear();
+  for (int i = 0; i < 3; ++i) {
+    along.m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1.0f / dir[i];
+    along.m_signs[i] = along.m_rayDirectionInverse[i] < 0;
+  }
+  along.m_lambda_max = length;
+  bullet_->broadphase.rayTest(ToBt(origin), ToBt(origin + dir * length), along);
+
+  const ColliderSlot* best = nullptr;
+  float nearest = length;
+  Vector3 normal{0, 0, 0};
+  ForEachSlot(candidates_, [&](const ColliderSlot* s) {
+    float t0 = 0, t1 = 0;
+    Vector3 n;
+    // Colliders the ray starts inside are not hit.
+    if (!Accepts(s, layerMask, triggers) || !s->world.LineInterval(origin, dir, t0, t1, &n) || t0 <= 0 ||
+        t0 > nearest || (best && t0 == nearest && s->collider->creationOrder() > best->collider->creationOrder()))
+      return;
+    best = s;
+    nearest = t0;
+    normal = n;
+  });
+  if (!best) return false;
+  if (hit) {
+    hit->distance = nearest;
+    hit->point = origin + dir * nearest;
+    hit->normal = normal;
+    hit->collider = best->collider;
+  }
+  return true;
+}
+
+int PhysicsSystem::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                              int layerMask, QueryTriggerInteraction triggers, std::vector<RaycastHit>& out) {
+  out.clear();
+  const Vector3 dir = Vec3::Normalized(direction);
+  radius = std::max(radius, 1e-4f);
+  const float length = std::min(maxDistance, Reach(origin) + radius);
+  if (Vec3::SqrMagnitude(dir) == 0 || !(length >= 0)) return 0;
+
+  // Colliders the sphere overlaps where it starts are hit at distance 0.
+  ForEachCandidate(origin - Vector3(radius), origin + Vector3(radius), [&](const ColliderSlot* s) {
+    if (!Accepts(s, layerMask, triggers) || !s->world.OverlapsSphere(origin, radius)) return;
+    RaycastHit h;
+    h.normal = -dir;
+    h.collider = s->collider;
+    out.push_back(h);
+  });
+  auto byOrder = [](const RaycastHit& a, const RaycastHit& b) { return a.collider->creationOrder() < b.collider->creationOrder(); };
+  std::sort(out.begin(), out.end(), byOrder);
+  const size_t starts = out.size();
+  if (!(length > 0)) return static_cast<int>(out.size());
+
+  // Then the sweep: every other collider once, at the distance where the sphere first touches it.
+  struct All final : btCollisionWorld::ConvexResultCallback {
+    const PhysicsSystem* system;
+    std::vector<RaycastHit>* out;
+    size_t starts;
+    float length;
+    int mask;
+    QueryTriggerInteraction triggers;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      if (!ConvexResultCallback::needsCollision(proxy)) return false;
+      // Single colliders already hit at the start need no sweep.
+      const ColliderSlot* s = ColliderSlot::SingleOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      for (size_t i = 0; s && i < starts; ++i)
+        if ((*out)[i].collider == s->collider) return false;
+      return true;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+      const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+      ColliderSlot* s = ColliderSlot::Of(r.m_hitCollisionObject, child);
+      if (!s || !system->Accepts(s, mask, triggers)) return m_closestHitFraction;
+      RaycastHit h;
+      h.point = FromBt(r.m_hitPointLocal);
+      h.normal = Vec3::Normalized(FromBt(normalInWorldSpace ? r.m_hitNormalLocal
+                                                            : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                                  r.m_hitNormalLocal));
+      h.distance = r.m_hitFraction * length;
+      h.collider = s->collider;
+      for (size_t i = 0; i < out->size(); ++i) {
+        RaycastHit& seen = (*out)[i];
+        if (seen.collider != s->collider) continue;
+        if (i >= starts && h.distance < seen.distance) seen = h;
+        return m_closestHitFraction;
+      }
+      out->push_back(h);
+      return m_closestHitFraction;  // left at 1, so every collider on the way is reported
+    }
+  } cb;
+  cb.system = this;
+  cb.out = &out;
+  cb.starts = starts;
+  cb.length = length;
+  cb.mask = layerMask;
+  cb.triggers = triggers;
+  btSphereShape sphere(radius);
+  bullet_->world.convexSweepTest(&sphere, ToBt(origin, Quat::Identity()), ToBt(origin + dir * length, Quat::Identity()), cb);
+  std::sort(out.begin() + static_cast<std::ptrdiff_t>(starts), out.end(), [&](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance < b.distance || (a.distance == b.distance && byOrder(a, b));
+  });
+  return static_cast<int>(out.size());
+}
+
+int PhysicsSystem::OverlapSphere(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers,
+                                 std::vector<Collider*>& out) {
+  out.clear();
+  ForEachCandidate(position - Vector3(radius), position + Vector3(radius), [&](const ColliderSlot* s) {
+    if (Accepts(s, layerMask, triggers) && s->world.OverlapsSphere(position, radius)) out.push_back(s->collider);
+  });
+  std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->creationOrder() < b->creationOrder(); });
+  return static_cast<int>(out.size());
+}
+
+}  // namespace engine

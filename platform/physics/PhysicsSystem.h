@@ -1,0 +1,108 @@
+#pragma once
+// The physics layer's part in the frame loop: the Bullet world and the bodies and colliders in it,
+// transforms synced both ways, one simulation step per fixed step followed by the contact
+// callbacks, and the queries behind Physics.
+#include "platform/engine/EngineSystem.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/Physics.h"
+
+#include <memory>
+#include <vector>
+
+class btCollisionObject;
+class btCollisionShape;
+class btDiscreteDynamicsWorld;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+struct BodySlot;
+struct ColliderSlot;
+
+/// Owner of the physics world.
+class PhysicsSystem final : public EngineSystem {
+ public:
+  PhysicsSystem();
+  ~PhysicsSystem() override;
+
+  /// The engine's physics system, added on first use.
+  static PhysicsSystem& Get();
+
+  /// Syncs transforms in, steps the world once by dt, writes dynamic bodies back, calls callbacks.
+  void FixedStep(float dt) override;
+  /// Forgets every body and collider and starts a fresh world with default settings.
+  void Reset() override;
+
+  /// Puts a collider into the world.
+  void AddCollider(Collider* c);
+  /// Takes a collider out; with notify, what it touched gets exit callbacks.
+  void RemoveCollider(Collider* c, bool notify);
+  /// Rebuilds a collider after its configuration changed.
+  void RefreshCollider(Collider* c);
+  /// Puts a rigid body into the world with the colliders at and below its object.
+  void AddBody(Rigidbody* rb);
+  /// Takes a rigid body out; its colliders become static or join a body above.
+  void RemoveBody(Rigidbody* rb);
+  /// Pushes a body's mass, gravity, drag, constraints and detection mode into Bullet.
+  void ApplyBodySettings(BodySlot* b);
+  /// Switches a body between kinematic and dynamic.
+  void SetKinematic(BodySlot* b, bool kinematic);
+  /// Pushes the pose of a body's transform now; carryVelocity lets a kinematic body push along.
+  void MoveBody(BodySlot* b, bool carryVelocity);
+  /// Pushes every transform change made since the last step into the world.
+  void SyncTransforms();
+
+  /// Gravity for all bodies.
+  const Vector3& gravity() const { return gravity_; }
+  /// Changes gravity.
+  void SetGravity(const Vector3& g);
+  /// Whether queries asking for the global setting report triggers.
+  bool queriesHitTriggers() const { return queriesHitTriggers_; }
+  /// Changes that setting.
+  void SetQueriesHitTriggers(bool value) { queriesHitTriggers_ = value; }
+
+  /// The first hit of a ray (see Physics::Raycast); fills hit when given.
+  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+               QueryTriggerInteraction triggers, RaycastHit* hit);
+  /// Every hit of a sphere sweep into out (see Physics::SphereCastAll).
+  int SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, int layerMask,
+                 QueryTriggerInteraction triggers, std::vector<RaycastHit>& out);
+  /// Every collider overlapping a sphere into out (see Physics::OverlapSphere).
+  int OverlapSphere(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers,
+                    std::vector<Collider*>& out);
+
+  /// The Bullet world (for layers built on Bullet, such as the vehicle package).
+  btDiscreteDynamicsWorld* dynamicsWorld() const;
+
+ private:
+  struct Bullet;
+
+  BodySlot* NearestBody(const Collider* c) const;
+  void Place(ColliderSlot* s, bool rebuildBody);
+  void Unplace(ColliderSlot* s);
+  void CreateObject(ColliderSlot* s);
+  void AddObjectToWorld(ColliderSlot* s);
+  void RebuildBody(BodySlot* b);
+  void Sync(bool updateBounds);
+  void SyncBody(BodySlot* b, bool updateBounds);
+  void Teleport(BodySlot* b, bool carryVelocity, bool updateBounds);
+  void SyncOwnObject(ColliderSlot* s);
+  void WriteBack();
+  bool Accepts(const ColliderSlot* s, int layerMask, QueryTriggerInteraction triggers) const;
+  float Reach(const Vector3& origin) const;
+  template <typename F>
+  static void ForEachSlot(const std::vector<const btCollisionObject*>& objects, F&& f);
+  template <typename F>
+  void ForEachCandidate(const Vector3& min, const Vector3& max, F&& f);
+
+  std::unique_ptr<Bullet> bullet_;
+  std::vector<std::unique_ptr<ColliderSlot>> colliders_;
+  std::vector<std::unique_ptr<BodySlot>> bodies_;
+  ContactTracker contacts_;
+  std::vector<const btCollisionObject*> candidates_;
+  Vector3 gravity_{0, -9.81f, 0};
+  bool queriesHitTriggers_ = true;
+};
+
+}  // namespace engine
