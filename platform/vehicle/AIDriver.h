@@ -1,0 +1,60 @@
+#pragma once
+// A driver for a vehicle that no player drives: it follows a path of points at a target speed,
+// slowing for the corners ahead of it. Race opponents use it.
+#include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/Ref.h"
+
+#include <vector>
+
+namespace vehicle {
+
+class VehicleController;
+
+/// Drives the VehicleController on its object along path. The vehicle is marked as externally
+/// controlled when the driver wakes. A disabled driver lets go of the gas and pulls the handbrake.
+class AIDriver : public engine::MonoBehaviour {
+ public:
+  /// The points to drive through, in world space and in order.
+  std::vector<engine::Vector3> path;
+  /// Whether the path is a closed loop (after the last point comes the first again).
+  bool loop = true;
+  /// Cruising speed in km/h.
+  float targetSpeed = 60;
+  /// Speed in km/h for a right-angle corner; gentler corners are taken faster.
+  float cornerSpeed = 25;
+  /// Deceleration in m/s² the driver plans with when slowing for a corner.
+  float braking = 4;
+  /// A point counts as passed within this distance.
+  float reachDistance = 4;
+  /// Shortest distance ahead along the path the driver steers towards; it grows with speed.
+  float lookAhead = 8;
+
+  /// Index of the point driven towards.
+  int nextPoint() const { return next_; }
+  /// Laps completed on a loop.
+  int laps() const { return laps_; }
+  /// True once the last point of an open path is passed.
+  bool finished() const { return finished_; }
+  /// Starts over from the first point with no laps.
+  void Restart();
+
+  /// Finds the vehicle and takes it over from the player.
+  void Awake() override;
+  /// Releases the gas and pulls the handbrake.
+  void OnDisable() override;
+  /// Steers, accelerates and brakes for this step.
+  void FixedUpdate() override;
+
+ private:
+  engine::Vector3 Point(int i) const;
+  int Count() const;
+  float DesiredSpeed(const engine::Vector3& position, float reach) const;
+  engine::Vector3 AheadOnPath(const engine::Vector3& position, float distance) const;
+
+  engine::Ref<VehicleController> vehicle_;
+  int next_ = 0;
+  int laps_ = 0;
+  bool finished_ = false;
+};
+
+}  // namespace vehicle

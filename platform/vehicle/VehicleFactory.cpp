@@ -1,0 +1,69 @@
+#include "platform/vehicle/VehicleFactory.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Renderer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/VehicleController.h"
+
+#include <array>
+
+namespace vehicle {
+
+namespace {
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr float kWheelWidthShare = 0.6f;  // wheel width as a share of the radius
+constexpr float kEngineLoopLength = 2.0f;
+
+engine::Color BodyColour(const std::string& kind) {
+  return kind == VehicleSpec::kAmbulance ? engine::Color::White() : engine::Color::Red();
+}
+}  // namespace
+
+VehicleController* VehicleFactory::Build(const VehicleSpec& spec, const Vector3& position,
+                                         const engine::Quaternion& rotation) {
+  const VehicleSpec::Body& b = spec.body;
+  GameObject* root = GameObject::Create(spec.name);
+  root->transform()->SetPositionAndRotation(position, rotation);
+  const Vector3 bodyCentre{0, b.wheelRadius + b.size.y * 0.5f, 0};
+
+  GameObject* model = GameObject::Create("Body", root->transform());
+  model->transform()->SetLocalPosition(bodyCentre);
+  model->transform()->SetLocalScale(b.size);
+  model->AddComponent<engine::Renderer>(engine::PrimitiveType::Cube)->material.color = BodyColour(spec.kind);
+
+  static constexpr std::array<const char*, VehicleController::kWheels> kNames{"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
+  std::array<engine::Transform*, VehicleController::kWheels> wheels{};
+  for (int i = 0; i < VehicleController::kWheels; ++i) {
+    GameObject* wheel = GameObject::Create(kNames[i], root->transform());
+    wheel->transform()->SetLocalPosition(
+        {(i % 2 == 0 ? -0.5f : 0.5f) * b.track, b.wheelRadius, (i < 2 ? 0.5f : -0.5f) * b.wheelbase});
+    wheel->transform()->SetLocalScale({2 * b.wheelRadius, kWheelWidthShare * b.wheelRadius, 2 * b.wheelRadius});
+    wheel->AddComponent<engine::Renderer>(engine::PrimitiveType::Cylinder)->material.color = engine::Color::Black();
+    wheels[i] = wheel->transform();
+  }
+
+  GameObject* audio = GameObject::Create("Audio", root->transform());
+  GameObject* engineSound = GameObject::Create("EngineSound", audio->transform());
+  auto* source = engineSound->AddComponent<engine::AudioSource>();
+  source->clip = engine::AudioClip::Create("EngineLoop", kEngineLoopLength);
+  source->loop = true;
+  if (source->isActiveAndEnabled()) source->Play();
+
+  auto* rb = root->AddComponent<engine::Rigidbody>();
+  rb->SetMass(spec.mass);
+  auto* box = root->AddComponent<engine::BoxCollider>();
+  box->SetSize(b.size);
+  box->SetCenter(bodyCentre);
+
+  auto* controller = root->AddComponent<VehicleController>(spec);
+  controller->engineSound = source;
+  for (int i = 0; i < VehicleController::kWheels; ++i) controller->wheelModels[i] = wheels[i];
+  return controller;
+}
+
+}  // namespace vehicle

@@ -1,0 +1,20 @@
+#pragma once
+// Builds a ready-to-drive vehicle object from a vehicle's data.
+#include "platform/engine/Math.h"
+#include "platform/vehicle/VehicleSpec.h"
+
+namespace vehicle {
+
+class VehicleController;
+
+/// Makes vehicle objects: a root named after the vehicle with a Rigidbody, a box collider round the
+/// body and the controller; children "Body" (the body model), "Wheel FL", "Wheel FR", "Wheel RL",
+/// "Wheel RR" (wheel models) and "Audio" holding "EngineSound" (the looping engine sound).
+class VehicleFactory {
+ public:
+  /// Builds spec's vehicle in the active scene with its origin (on the ground between the wheels) at position.
+  static VehicleController* Build(const VehicleSpec& spec, const engine::Vector3& position,
+                                  const engine::Quaternion& rotation = engine::Quat::Identity());
+};
+
+}  // namespace vehicle

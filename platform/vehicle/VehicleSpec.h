@@ -1,0 +1,98 @@
+#pragma once
+// One vehicle as the content describes it: engine, handling, body and what the selection screens
+// show of it. Units: kilograms, kilowatts, km/h, metres, degrees.
+#include "platform/engine/Math.h"
+
+#include <string>
+
+namespace vehicle {
+
+/// A vehicle's data as read from content/data/vehicles.json.
+struct VehicleSpec {
+  /// Which wheels the engine drives.
+  enum class Drive { Front, Rear, All };
+
+  /// Steering, grip and brakes.
+  struct Handling {
+    /// Front-wheel lock at a standstill, in degrees.
+    float steerAngle = 35;
+    /// Front-wheel lock at top speed, in degrees (steering narrows linearly with speed).
+    float highSpeedSteerAngle = 8;
+    /// How fast the steering follows the driver, in full-lock spans per second.
+    float steerSpeed = 4;
+    /// Tyre friction coefficient.
+    float grip = 1.1f;
+    /// Deceleration the brakes aim for at full pedal, in m/s².
+    float brake = 7;
+  };
+
+  /// Chassis and wheels. The vehicle's origin is on the ground between its wheels.
+  struct Body {
+    /// Width, height and length of the body box.
+    engine::Vector3 size{1.9f, 1.4f, 4.4f};
+    /// Distance between the front and rear axles.
+    float wheelbase = 2.7f;
+    /// Distance between the left and right wheels.
+    float track = 1.6f;
+    /// Wheel radius.
+    float wheelRadius = 0.35f;
+    /// Suspension length at full extension.
+    float suspensionTravel = 0.25f;
+    /// Suspension stiffness, as the acceleration per metre of compression it gives the whole vehicle.
+    float suspensionStiffness = 80;
+    /// Suspension damping as a share of critical damping.
+    float suspensionDamping = 0.5f;
+  };
+
+  /// What the vehicle-selection screens show and charge.
+  struct Selection {
+    /// Speed bar, 0 to 100.
+    int speed = 50;
+    /// Handling bar, 0 to 100.
+    int handling = 50;
+    /// Acceleration bar, 0 to 100.
+    int acceleration = 50;
+    /// Locked until bought or unlocked.
+    bool locked = false;
+    /// Can be bought with coins.
+    bool unlockThroughCoins = false;
+    /// Price in coins.
+    int price = 0;
+    /// Text shown while it is locked.
+    std::string info;
+  };
+
+  /// The kind of fire trucks.
+  static constexpr const char* kFireTruck = "firetruck";
+  /// The kind of ambulances.
+  static constexpr const char* kAmbulance = "ambulance";
+
+  /// Unique name; the selection screens and the saved progress know the vehicle by it.
+  std::string name = "Vehicle";
+  /// Which selection screen offers it: kFireTruck or kAmbulance.
+  std::string kind = kFireTruck;
+  /// Mass in kilograms.
+  float mass = 1500;
+  /// Peak engine power in kilowatts.
+  float power = 110;
+  /// Top speed forwards in km/h.
+  float topSpeed = 160;
+  /// Top speed in reverse in km/h.
+  float reverseSpeed = 30;
+  /// Driven wheels.
+  Drive drive = Drive::Rear;
+  /// Engine speed at idle.
+  float idleRpm = 800;
+  /// Engine speed at the rev limiter.
+  float maxRpm = 6000;
+  /// Number of forward gears.
+  int gears = 5;
+  /// Steering, grip and brakes.
+  Handling handling;
+  /// Chassis and wheels.
+  Body body;
+  /// Selection-screen data.
+  Selection selection;
+};
+
+}  // namespace vehicle

@@ -1,0 +1,148 @@
+// The vehicle table: the shipped content and how faulty entries are reported and left out.
+#include "platform/engine/Debug.h"
+#include "platform/vehicle/Drivetrain.h"
+#include "platform/vehicle/VehicleCatalog.h"
+#include "tests/support/EngineFixture.h"
+
+#include <set>
+#include <string>
+
+namespace {
+using sirens::testing::EngineFixture;
+using vehicle::VehicleCatalog;
+using vehicle::VehicleSpec;
+
+class Catalog : public EngineFixture {};
+
+TEST_F(Catalog, ShippedTableOffersFireTrucksAndAmbulances) {
+  const VehicleCatalog catalog = VehicleCatalog::Load();
+  EXPECT_FALSE(log.Contains(engine::LogType::Error, "")) << "the shipped table reads cleanly";
+  EXPECT_FALSE(log.Contains(engine::LogType::Warning, ""));
+  for (const char* kind : {VehicleSpec::kFireTruck, VehicleSpec::kAmbulance}) {
+    const auto list = catalog.OfKind(kind);
+    ASSERT_GE(list.size(), 2u) << kind;
+    EXPECT_FALSE(list.front()->selection.locked) << "the first " << kind << " is free to play";
+    for (const VehicleSpec* v : list)
+      EXPECT_TRUE(!v->selection.locked || (v->selection.unlockThroughCoins && v->selection.price > 0)) << v->name;
+  }
+  std::set<std::string> names;
+  for (const VehicleSpec& v : catalog.vehicles()) EXPECT_TRUE(names.insert(v.name).second) << v.name;
+  EXPECT_EQ(catalog.OfKind(VehicleSpec::kFireTruck).size() + catalog.OfKind(VehicleSpec::kAmbulance).size(),
+            catalog.vehicles().size());
+}
+
+TEST_F(Catalog, ReadsEveryFieldOfAnEntry) {
+  const VehicleCatalog c = VehicleCatalog::Parse(R"({"vehicles": [{
+      "name": "Test Truck", "kind": "firetruck", "mass": 5000, "power": 200, "topSpeed": 120, "reverseSpeed": 22,
+      "drive": "all", "idleRpm": 600, "maxRpm": 3000, "gears": 4,
+      "handling": {"steerAngle": 30, "highSpeedSteerAngle": 5, "steerSpeed": 2, "grip": 0.9, "brake": 6},
+      "body": {"size": [2, 3, 7], "wheelbase": 4, "track": 1.9, "wheelRadius": 0.5, "suspensionTravel": 0.3,
+               "suspensionStiffness": 60, "suspensionDamping": 0.4},
+      "selection": {"speed": 10, "handling": 20, "acceleration": 30, "locked": true, "unlockThroughCoins": true,
+                    "price": 750, "info": "soon"}}]})",
+                                                 "test.json");
+  ASSERT_EQ(c.vehicles().size(), 1u);
+  const VehicleSpec& v = c.vehicles()[0];
+  EXPECT_EQ(v.name, "Test Truck");
+  EXPECT_EQ(v.kind, "firetruck");
+  EXPECT_FLOAT_EQ(v.mass, 5000);
+  EXPECT_FLOAT_EQ(v.power, 200);
+  EXPECT_FLOAT_EQ(v.topSpeed, 120);
+  EXPECT_FLOAT_EQ(v.reverseSpeed, 22);
+  EXPECT_EQ(v.drive, VehicleSpec::Drive::All);
+  EXPECT_FLOAT_EQ(v.idleRpm, 600);
+  EXPECT_FLOAT_EQ(v.maxRpm, 3000);
+  EXPECT_EQ(v.gears, 4);
+  EXPECT_FLOAT_EQ(v.handling.steerAngle, 30);
+  EXPECT_FLOAT_EQ(v.handling.highSpeedSteerAngle, 5);
+  EXPECT_FLOAT_EQ(v.handling.steerSpeed, 2);
+  EXPECT_FLOAT_EQ(v.handling.grip, 0.9f);
+  EXPECT_FLOAT_EQ(v.handling.brake, 6);
+  EXPECT_EQ(v.body.size, engine::Vector3(2, 3, 7));
+  EXPECT_FLOAT_EQ(v.body.wheelbase, 4);
+  EXPECT_FLOAT_EQ(v.body.track, 1.9f);
+  EXPECT_FLOAT_EQ(v.body.wheelRadius, 0.5f);
+  EXPECT_FLOAT_EQ(v.body.suspensionTravel, 0.3f);
+  EXPECT_FLOAT_EQ(v.body.suspensionStiffness, 60);
+  EXPECT_FLOAT_EQ(v.body.suspensionDamping, 0.4f);
+  EXPECT_EQ(v.selection.speed, 10);
+  EXPECT_EQ(v.selection.handling, 20);
+  EXPECT_EQ(v.selection.acceleration, 30);
+  EXPECT_TRUE(v.selection.locked);
+  EXPECT_TRUE(v.selection.unlockThroughCoins);
+  EXPECT_EQ(v.selection.price, 750);
+  EXPECT_EQ(v.selection.info, "soon");
+  EXPECT_EQ(c.Find("Test Truck"), &v);
+  EXPECT_EQ(c.Find("Other"), nullptr);
+}
+
+TEST_F(Catalog, FaultyEntriesAreLoggedAndLeftOut) {
+  struct Case {
+    const char* entry;
+    const char* reported;
+  };
+  const Case cases[] = {
+      {R"({"kind": "firetruck"})", "'name' is missing"},
+      {R"({"name": "", "kind": "firetruck"})", "'name' must be a non-empty string"},
+      {R"({"name": "A"})", "'kind' is missing"},
+      {R"({"name": "A", "kind": "ambulance", "mass": -5})", "'mass' is -5"},
+      {R"({"name": "A", "kind": "ambulance", "power": "lots"})", "'power' must be a number"},
+      {R"({"name": "A", "kind": "ambulance", "topSpeed": 0})", "'topSpeed' is 0"},
+      {R"({"name": "A", "kind": "ambulance", "gears": 2.5})", "'gears' must be an integer"},
+      {R"({"name": "A", "kind": "ambulance", "drive": "sideways"})", "'drive' must be"},
+      {R"({"name": "A", "kind": "ambulance", "idleRpm": 900, "maxRpm": 800})", "'maxRpm' must be above 'idleRpm'"},
+      {R"({"name": "A", "kind": "ambulance", "handling": 3})", "'handling' must be an object"},
+      {R"({"name": "A", "kind": "ambulance", "handling": {"grip": 0}})", "'grip' is 0"},
+      {R"({"name": "A", "kind": "ambulance", "body": {"size": [1, 2]}})", "'size' must be [width, height, length]"},
+      {R"({"name": "A", "kind": "ambulance", "body": {"size": [1, 0, 3]}})", "'size' needs three positive numbers"},
+      {R"({"name": "A", "kind": "ambulance", "selection": {"price": -1}})", "'price' is -1"},
+      {R"({"name": "A", "kind": "ambulance", "selection": {"locked": 1}})", "'locked' must be true or false"},
+      {R"({"name": "Good", "kind": "ambulance"})", "the name \"Good\" is taken"},
+      {R"(7)", "not an object"},
+  };
+  for (const Case& c : cases) {
+    log.Clear();
+    const std::string text =
+        std::string(R"({"vehicles": [{"name": "Good", "kind": "firetruck"}, )") + c.entry + R"(, {"name": "Last", "kind": "ambulance"}]})";
+    const VehicleCatalog catalog = VehicleCatalog::Parse(text, "vehicles.json");
+    ASSERT_EQ(catalog.vehicles().size(), 2u) << c.entry;
+    EXPECT_EQ(catalog.vehicles()[0].name, "Good");
+    EXPECT_EQ(catalog.vehicles()[1].name, "Last");
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, std::string("vehicles.json: vehicle 1 skipped: ") + c.reported))
+        << c.entry;
+  }
+}
+
+TEST_F(Catalog, UnknownFieldsAreWarnedAboutAndTheEntryKept) {
+  const VehicleCatalog c =
+      VehicleCatalog::Parse(R"({"vehicles": [{"name": "A", "kind": "firetruck", "topspeed": 90, "body": {"colour": 1}}]})", "t.json");
+  ASSERT_EQ(c.vehicles().size(), 1u);
+  EXPECT_FLOAT_EQ(c.vehicles()[0].topSpeed, VehicleSpec{}.topSpeed);
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "t.json: vehicle 0: unknown field 'topspeed' ignored"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "unknown field 'body.colour' ignored"));
+}
+
+TEST_F(Catalog, UnreadableTablesGiveNoVehicles) {
+  for (const char* text : {"", "{", "[]", R"({"cars": []})", R"({"vehicles": {}})"}) {
+    log.Clear();
+    EXPECT_TRUE(VehicleCatalog::Parse(text, "bad.json").vehicles().empty()) << text;
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "bad.json: not a vehicle table")) << text;
+  }
+  log.Clear();
+  EXPECT_TRUE(VehicleCatalog::LoadFile(dataDir / "missing.json").vehicles().empty());
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "cannot be read"));
+}
+
+TEST_F(Catalog, DrivetrainDeliversTheRatedPowerAndTopSpeed) {
+  const VehicleCatalog catalog = VehicleCatalog::Load();
+  for (const VehicleSpec& v : catalog.vehicles()) {
+    const vehicle::Drivetrain d(v);
+    EXPECT_NEAR(d.PeakPower(), v.power, v.power * 0.01f) << v.name;
+    EXPECT_NEAR(d.Speed(vehicle::Drivetrain::kTopGearRpmShare * v.maxRpm, d.gears() - 1) * 3.6f, v.topSpeed, 0.5f)
+        << v.name;
+    for (int g = 1; g < d.gears(); ++g) EXPECT_LT(d.Ratio(g), d.Ratio(g - 1)) << v.name << " gear " << g;
+    EXPECT_EQ(d.Torque(v.maxRpm + 1), 0) << "nothing past the limiter";
+  }
+}
+
+}  // namespace
