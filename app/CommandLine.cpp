@@ -30,15 +30,26 @@ int RunCommandLine(int argc, char** argv) {
   Options options;
   CLI::App cli{"Sirens: drive a fire truck or an ambulance through a living city.", "sirens"};
   cli.set_version_flag("--version", "sirens " + engine::Application::version());
-  cli.add_flag("--headless", options.headless, "Run without a window, on a simulated clock");
-  cli.add_option("--frames", options.frames, "Stop after N frames")->check(kPositive);
-  cli.add_option("--seconds", options.seconds, "Stop after S seconds of game time")->check(kPositive);
+  CLI::Option* headless = cli.add_flag("--headless", options.headless, "Run without a window, on a simulated clock");
+  CLI::Option* frames = cli.add_option("--frames", options.frames, "Stop after N frames")->check(kPositive);
+  CLI::Option* seconds =
+      cli.add_option("--seconds", options.seconds, "Stop after S seconds of game time")->check(kPositive);
+  CLI::Option* screenshot =
+      cli.add_option("--screenshot", options.screenshot, "Write the window's last frame to FILE.png")
+          ->type_name("FILE.png")
+          ->excludes(headless);
   cli.add_option("--seed", options.seed, "Seed of the random generator (default 1)");
   cli.add_option("--data-dir", options.dataDir, "Folder of the save file and preferences");
   cli.add_option("--content-dir", options.contentDir, "Folder of the game content")->check(CLI::ExistingDirectory);
   cli.add_option("--scene", options.scene, "Start scene (by name)");
   cli.add_option("--log-level", options.logLevel, "Lowest log level shown: info, warning, error or none")
       ->check(CLI::IsMember({"info", "warning", "error", "none"}));
+
+  // A screenshot is of the last frame, so the run needs an end.
+  cli.callback([=] {
+    if (screenshot->count() > 0 && frames->count() == 0 && seconds->count() == 0)
+      throw CLI::ValidationError("--screenshot", "needs --frames N or --seconds S to know which frame is the last");
+  });
 
   cli.fallthrough();  // the session's folder flags may follow a subcommand's name
 

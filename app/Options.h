@@ -16,6 +16,7 @@ struct Options {
   std::filesystem::path contentDir;
   std::string scene;      ///< start scene; empty for the default
   std::string logLevel = "info";
+  std::filesystem::path screenshot;  ///< PNG file for the last frame drawn; empty for none
 };
 
 }  // namespace sirens::app

@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include "content/SceneRegistry.h"
+#include "platform/desktop/DesktopSession.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -16,9 +17,6 @@ namespace sirens::app {
 namespace fs = std::filesystem;
 
 namespace {
-// Game time a windowless run lasts when no limit was given.
-constexpr double kDefaultWindowlessSeconds = 10.0;
-
 fs::path ExecutableDir() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -38,13 +36,25 @@ fs::path FindContent(const fs::path& flag) {
   return fs::current_path() / "content";
 }
 
-engine::EngineConfig ConfigFrom(const Options& options) {
+engine::EngineConfig ConfigFrom(const Options& options, bool headless) {
   engine::EngineConfig config;
-  config.headless = true;
+  config.headless = headless;
   config.seed = options.seed;
   config.dataDir = engine::Application::DefaultDataPath(options.dataDir);
   config.contentDir = FindContent(options.contentDir);
   return config;
+}
+
+// Loads the start scene of a booted engine.
+void StartIn(const std::string& scene) {
+  engine::Debug::Log("Session: data folder " + engine::Application::persistentDataPath().string());
+  engine::SceneManager::LoadScene(scene);
+}
+
+// Ends a session that ran `frames` frames.
+void End(uint64_t frames) {
+  engine::Engine::Instance().Shutdown();
+  engine::Debug::Log(engine::Str("Session: ended after ", frames, " frames and ", engine::Time::time(), " s of game time"));
 }
 
 void SetLogLevel(const std::string& level) {
@@ -58,7 +68,7 @@ void SetLogLevel(const std::string& level) {
 void BootForTool(const Options& options) {
   SetLogLevel(options.logLevel);
   content::RegisterScenes();
-  engine::Engine::Instance().Boot(ConfigFrom(options));
+  engine::Engine::Instance().Boot(ConfigFrom(options, true));
 }
 
 int RunSession(const Options& options) {
@@ -72,22 +82,26 @@ int RunSession(const Options& options) {
     return 2;
   }
 
-  Options run = options;
-  if (!options.headless) {
-    std::fprintf(stderr,
-                 "sirens: this build has no desktop window yet; running headless%s\n",
-                 options.frames || options.seconds ? "" : " for 10 seconds of game time (use --headless with --frames or --seconds)");
-    if (!options.frames && !options.seconds) run.seconds = kDefaultWindowlessSeconds;
+  engine::Engine& engine = engine::Engine::Instance();
+  if (options.headless) {
+    engine.Boot(ConfigFrom(options, true));
+    StartIn(scene);
+    const uint64_t frames = engine.Run(options.frames, options.seconds);
+    End(frames);
+    return 0;
   }
 
-  engine::Engine& engine = engine::Engine::Instance();
-  engine.Boot(ConfigFrom(run));
-  engine::Debug::Log("Session: data folder " + engine::Application::persistentDataPath().string());
-  engine::SceneManager::LoadScene(scene);
-  const uint64_t frames = engine.Run(run.frames, run.seconds);
-  engine.Shutdown();
-  engine::Debug::Log(engine::Str("Session: ended after ", frames, " frames and ", engine::Time::time(), " s of game time"));
-  return 0;
+  // A screenshot run is automation: it goes as fast as it can draw.
+  desktop::DesktopSession window;
+  if (!window.Open(options.screenshot.empty())) {
+    std::fprintf(stderr, "sirens: %s; use --headless to run without a window\n", window.error().c_str());
+    return 1;
+  }
+  engine.Boot(ConfigFrom(options, false));
+  StartIn(scene);
+  const int code = window.Run({options.frames, options.seconds, options.screenshot});
+  End(engine::Time::frameCount());
+  return code;
 }
 
 }  // namespace sirens::app

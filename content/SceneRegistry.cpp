@@ -1,6 +1,7 @@
 #include "content/SceneRegistry.h"
 
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/SandboxScene.h"
 #include "platform/engine/SceneManager.h"
 
 namespace content {
@@ -8,6 +9,7 @@ namespace content {
 namespace {
 // The game's eight scenes take build indices 0–7; extra scenes follow them.
 constexpr int kDemoSceneIndex = 8;
+constexpr int kSandboxSceneIndex = 9;
 }  // namespace
 
 void RegisterScenes() {
@@ -15,6 +17,7 @@ void RegisterScenes() {
   if (registered) return;
   registered = true;
   engine::SceneManager::Register("Demo", kDemoSceneIndex, BuildDemoScene);
+  engine::SceneManager::Register("Sandbox", kSandboxSceneIndex, BuildSandboxScene);
 }
 
 std::string StartSceneName() { return "Demo"; }

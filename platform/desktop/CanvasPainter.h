@@ -1,0 +1,42 @@
+#pragma once
+// The canvases' widgets, drawn with ImGui over the scene.
+#include "platform/desktop/TextureCache.h"
+#include "platform/engine/Color.h"
+#include "platform/ui/Rect.h"
+
+#include <utility>
+#include <vector>
+
+struct ImDrawList;
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace desktop {
+
+/// Paints every root canvas in sorting order, each widget tree in hierarchy order (later
+/// siblings on top): images with their fill amount, text labels, and the standard look of
+/// buttons, toggles and sliders, all faded by their control groups. Layout comes from the rect
+/// transforms on the 1280 × 720 reference canvas, scaled to the screen as the canvas says.
+class CanvasPainter {
+ public:
+  /// Submits the widgets to the current ImGui frame; pixelsPerPoint is the drawable's pixels
+  /// per ImGui unit (above 1 on high-density screens).
+  void Paint(float pixelsPerPoint);
+
+ private:
+  void PaintTree(engine::GameObject* go);
+  void PaintWidgets(engine::GameObject* go);
+  void PaintText(const engine::Text& text, float alpha);
+  // A canvas rectangle in ImGui coordinates (top-left origin): min and max corners.
+  void ToScreen(const engine::Rect& rect, float& x0, float& y0, float& x1, float& y1) const;
+
+  ImDrawList* list_ = nullptr;
+  float pixelsPerPoint_ = 1.0f;
+  TextureCache textures_;
+  std::vector<std::pair<const char*, const char*>> lines_;  // reused by PaintText
+};
+
+}  // namespace desktop

@@ -1,0 +1,70 @@
+#include "platform/desktop/DesktopSession.h"
+
+#include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/Screenshot.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/Time.h"
+
+#include <chrono>
+
+namespace desktop {
+
+bool DesktopSession::Open(bool vsync) {
+  engine::Engine& engine = engine::Engine::Instance();
+  auto* system = engine.EnsureSystem<DesktopSystem>();
+  if (!system->Open("Sirens", kWidth, kHeight, vsync)) {
+    error_ = system->error();
+    return false;
+  }
+  system_ = system;
+  return true;
+}
+
+int DesktopSession::Run(const DesktopRunOptions& options) {
+  using Clock = std::chrono::steady_clock;
+  engine::Engine& engine = engine::Engine::Instance();
+  auto limitReached = [&](uint64_t frames) {
+    return engine::Application::isQuitRequested() || (options.maxFrames > 0 && frames >= options.maxFrames) ||
+           (options.maxSeconds > 0 && engine::Time::timeAsDouble() >= options.maxSeconds - 1e-9);
+  };
+
+  std::vector<uint8_t> shot;
+  int shotWidth = 0, shotHeight = 0;
+  uint64_t frames = 0;
+  const Clock::time_point started = Clock::now();
+  Clock::time_point previous = started;
+  while (system_ && system_->isOpen() && !limitReached(frames)) {
+    system_->PumpEvents();
+    const Clock::time_point now = Clock::now();
+    // The first frame gets one nominal frame of time, so that it moves like the ones after it.
+    const double delta = frames == 0 ? engine.config().frameInterval
+                                     : std::chrono::duration<double>(now - previous).count();
+    previous = now;
+    engine.Frame(delta);
+    ++frames;
+    if (!options.screenshot.empty() && limitReached(frames)) shot = system_->Capture(shotWidth, shotHeight);
+    system_->Present();
+  }
+  const double wall = std::chrono::duration<double>(Clock::now() - started).count();
+  engine::Debug::Log(engine::Str("Desktop: ", frames, " frames in ", wall, " s (",
+                                 wall > 0 ? static_cast<double>(frames) / wall : 0.0, " frames per second)"));
+
+  int code = 0;
+  if (!options.screenshot.empty()) {
+    std::string error;
+    if (Screenshot::WritePng(options.screenshot, shotWidth, shotHeight, shot, error)) {
+      engine::Debug::Log(engine::Str("Desktop: screenshot ", options.screenshot.string(), " (", shotWidth, "x",
+                                     shotHeight, ")"));
+    } else {
+      engine::Debug::LogError("Desktop: cannot write the screenshot " + options.screenshot.string() + ": " + error);
+      code = 1;
+    }
+  }
+  if (system_) system_->Close();
+  return code;
+}
+
+}  // namespace desktop

@@ -1,0 +1,42 @@
+#pragma once
+// A game session in a window: the engine's frame loop on a wall clock, with an optional
+// screenshot of the last frame.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace desktop {
+
+class DesktopSystem;
+
+/// How a windowed run goes.
+struct DesktopRunOptions {
+  /// Stop after this many frames (0: no limit).
+  uint64_t maxFrames = 0;
+  /// Stop after this much game time (0: no limit).
+  double maxSeconds = 0;
+  /// Where to write the last frame as a PNG (empty: nowhere).
+  std::filesystem::path screenshot;
+};
+
+/// Opens the window into the booted engine and runs frames until the player quits or a limit.
+class DesktopSession {
+ public:
+  /// Reference size of the window, which the 2-D layer's canvas is laid out on.
+  static constexpr int kWidth = 1280;
+  static constexpr int kHeight = 720;
+
+  /// Opens the window and joins the engine's frame loop (the engine must run non-headless);
+  /// false, with error(), when no window can be had.
+  bool Open(bool vsync);
+  /// What made Open fail.
+  const std::string& error() const { return error_; }
+  /// Runs the frame loop; the exit code is 0, or 1 when the screenshot could not be written.
+  int Run(const DesktopRunOptions& options);
+
+ private:
+  DesktopSystem* system_ = nullptr;  // owned by the engine
+  std::string error_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,85 @@
+// The sandbox scene run headless: the HUD's reset button and the crowd on the navigation mesh.
+#include "content/scenes/SandboxDirector.h"
+#include "content/scenes/SandboxScene.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Vector3;
+
+class SandboxTest : public sirens::testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    LoadBuiltScene(content::BuildSandboxScene);
+    Frames(1);
+    director = engine::Object::FindObjectOfType<content::SandboxDirector>();
+    ASSERT_NE(director, nullptr);
+    ASSERT_TRUE(director->truck);
+  }
+  content::SandboxDirector* director = nullptr;
+};
+
+TEST_F(SandboxTest, ClickingTheResetButtonPutsTheDrivenTruckBackAtRest) {
+  engine::Input::FeedKey(engine::KeyCode::W, true);
+  Seconds(4);
+  engine::Input::FeedKey(engine::KeyCode::D, true);
+  Seconds(1);
+  engine::Input::FeedKey(engine::KeyCode::W, false);
+  engine::Input::FeedKey(engine::KeyCode::D, false);
+  const engine::Transform* truck = director->truck->transform();
+  ASSERT_GT(engine::Vec3::Distance(truck->position(), director->spawnPosition), 5.0f);
+  ASSERT_GT(director->truck->speed(), 5.0f);
+
+  // A pointer click in the middle of the button as it is laid out on the canvas.
+  auto* button = engine::GameObject::Find("HUD/Reset");
+  ASSERT_NE(button, nullptr);
+  engine::EventSystem::ClickAt(button->GetComponent<engine::RectTransform>()->GetCanvasRect().center());
+  Frames(1);
+  EXPECT_TRUE(log.Contains("Sandbox: truck reset"));
+  EXPECT_LT(engine::Vec3::Distance(truck->position(), director->spawnPosition), 0.2f);
+  EXPECT_GT(glm::dot(truck->forward(), engine::Vec3::forward), 0.99f);
+  Seconds(1);  // it settles on its wheels and stays there
+  EXPECT_LT(director->truck->speed(), 1.0f);
+  EXPECT_LT(engine::Vec3::Distance(truck->position(), director->spawnPosition), 0.5f);
+}
+
+TEST_F(SandboxTest, EveryPedestrianWalksAndStaysOnTheNavigationMeshFor600Frames) {
+  const auto agents = engine::Object::FindObjectsOfType<engine::NavMeshAgent>();
+  ASSERT_EQ(agents.size(), 50u);
+  std::vector<Vector3> start;
+  for (const auto* a : agents) start.push_back(a->nextPosition());
+  Frames(600);
+  int walked = 0;
+  for (size_t i = 0; i < agents.size(); ++i) {
+    const engine::NavMeshAgent* a = agents[i];
+    EXPECT_TRUE(a->isOnNavMesh()) << i;
+    const Vector3 feet = a->transform()->position() - Vector3{0, a->baseOffset(), 0};
+    engine::NavMeshHit hit;
+    ASSERT_TRUE(engine::NavMesh::SamplePosition(feet, hit, 0.5f, engine::NavMesh::AllAreas)) << i;
+    EXPECT_LT(engine::Vec3::Distance(feet, hit.position), 0.3f) << i;
+    walked += engine::Vec3::Distance(a->nextPosition(), start[i]) > 2.0f ? 1 : 0;
+  }
+  EXPECT_GT(walked, 40);
+}
+
+TEST_F(SandboxTest, TheTimeScaleSliderSetsTheGameSpeed) {
+  auto* track = engine::GameObject::Find("HUD/Time scale");
+  ASSERT_NE(track, nullptr);
+  const engine::Rect r = track->GetComponent<engine::RectTransform>()->GetCanvasRect();
+  engine::EventSystem::ClickAt({r.x + r.width * 0.25f, r.center().y});  // a quarter along 0–2
+  Frames(1);
+  EXPECT_NEAR(engine::Time::timeScale(), 0.5f, 0.01f);
+  EXPECT_EQ(director->timeScaleLabel->text, "Time scale: 0.50");
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+// The desktop system drawing a scene into a real window: where shapes land, what hides what,
+// and how the light falls.
+#include "platform/desktop/DesktopSystem.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Light.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "tests/platform/desktop/XvfbDisplay.h"
+#include "tests/support/EngineFixture.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using namespace engine;
+
+class SceneDrawingTest : public sirens::testing::EngineFixture {
+ protected:
+  static void SetUpTestSuite() {
+    display = std::make_unique<sirens::testing::XvfbDisplay>();
+    if (!display->name().empty()) setenv("DISPLAY", display->name().c_str(), 1);
+  }
+  static void TearDownTestSuite() { display.reset(); }
+
+  void SetUp() override {
+    EngineFixture::SetUp();
+    ASSERT_FALSE(display->name().empty()) << display->error();
+    ASSERT_TRUE(system.Open("test", 1280, 720, false)) << system.error();
+  }
+  void TearDown() override {
+    system.Close();
+    EngineFixture::TearDown();
+  }
+
+  // Builds the scene, runs a frame and draws it.
+  void DrawScene(const std::function<void()>& builder) {
+    LoadBuiltScene(builder);
+    Frames(1);
+    Redraw();
+  }
+  void Redraw() {
+    system.Draw();
+    pixels = system.Capture(width, height);
+  }
+  // The colour at (x, y), top-left origin.
+  Color At(int x, int y) const {
+    const uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 3];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+  }
+
+  static GameObject* Box(const char* name, Vector3 at, Color color) {
+    GameObject* go = GameObject::CreatePrimitive(PrimitiveType::Cube);
+    go->name = name;
+    go->transform()->SetPosition(at);
+    go->GetComponent<Renderer>()->material.color = color;
+    return go;
+  }
+
+  // A canvas widget of size w × h whose centre is (x, y) off the reference canvas's centre.
+  template <typename T>
+  static T* Widget(const char* name, engine::Transform* parent, Vector2 at, Vector2 size) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetParent(parent, false);
+    auto* layout = RectTransform::Of(go);
+    layout->sizeDelta = size;
+    layout->SetAnchoredPosition(at);
+    return go->AddComponent<T>();
+  }
+  static engine::Transform* NewCanvas() {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    return canvas->transform();
+  }
+  // Share of the pixels in [x0, x1) × [y0, y1) for which pick is true.
+  template <typename F>
+  double Share(int x0, int y0, int x1, int y1, F&& pick) const {
+    int hits = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) hits += pick(At(x, y)) ? 1 : 0;
+    return static_cast<double>(hits) / ((x1 - x0) * (y1 - y0));
+  }
+
+  static inline std::unique_ptr<sirens::testing::XvfbDisplay> display;
+  desktop::DesktopSystem system;
+  std::vector<uint8_t> pixels;
+  int width = 0, height = 0;
+};
+
+// A camera at the origin looking along +z (tagged main), lit by a light shining the same way.
+void CameraAndLight() {
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->tag = "MainCamera";
+  camera->AddComponent<Camera>()->backgroundColor = Color::Black();
+  GameObject* sun = GameObject::Create("Sun");
+  sun->AddComponent<Light>();
+}
+
+TEST_F(SceneDrawingTest, ShapesLandWhereTheCameraSeesThemAndNearerOnesHideFartherOnes) {
+  DrawScene([] {
+    CameraAndLight();
+    // A second, untagged camera looking away must not be the one drawn from.
+    GameObject* other = GameObject::Create("Other Camera");
+    other->AddComponent<Camera>();
+    other->transform()->SetEulerAngles({0, 180, 0});
+    Box("Right", {2, 0, 10}, Color::Red());
+    Box("Up", {0, 2, 10}, Color::Green());
+    Box("Hidden", {-2, 0, 10}, Color::Blue())->GetComponent<Renderer>()->SetEnabled(false);
+    Box("Near", {0, 0, 8}, Color::Yellow());
+    Box("Far", {0, 0, 12}, Color::Blue())->transform()->SetLocalScale({3, 3, 3});
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform()->SetPosition({0, -2, 10});
+    Box("Child", {0, 0, 0}, Color{0, 1, 1, 1})->transform()->SetParent(parent->transform(), false);
+  });
+  ASSERT_EQ(width, 1280);
+  ASSERT_EQ(height, 720);
+  // 2 units off the axis at 10 units' distance, with a 60° vertical field of view.
+  const int off = static_cast<int>(0.2f / std::tan(30 * Mathf::Deg2Rad) * 360);
+  EXPECT_EQ(At(640 + off, 360), Color::Red());
+  EXPECT_EQ(At(640, 360 - off), Color::Green());
+  EXPECT_EQ(At(640, 360 + off), (Color{0, 1, 1, 1}));
+  EXPECT_EQ(At(640 - off, 360), Color::Black());
+  const Color centre = At(640, 360);
+  EXPECT_GT(centre.r, 0.9f);  // yellow in front of the larger blue box
+  EXPECT_LT(centre.b, 0.1f);
+  EXPECT_EQ(At(10, 10), Color::Black());
+}
+
+TEST_F(SceneDrawingTest, FacesTurnedToTheLightAreBrighterThanFacesTurnedAway) {
+  DrawScene([] {
+    CameraAndLight();
+    Box("Box", {0, 0, 5}, Color::Red());
+  });
+  const float lit = At(640, 360).r;
+  GameObject::Find("Sun")->transform()->SetEulerAngles({0, 180, 0});
+  Redraw();
+  const float shaded = At(640, 360).r;
+  EXPECT_GT(lit, 0.95f);
+  EXPECT_GT(shaded, 0.2f);  // ambient light keeps the shade visible
+  EXPECT_LT(shaded, 0.5f);
+}
+
+TEST_F(SceneDrawingTest, WithoutACameraOnlyTheClearColourIsDrawn) {
+  DrawScene([] { Box("Box", {0, 0, 5}, Color::Red()); });
+  EXPECT_EQ(At(640, 360), Color::Black());
+}
+
+TEST_F(SceneDrawingTest, CanvasWidgetsAreDrawnFromTheirRectTransformsWithFillAndGroupAlpha) {
+  DrawScene([] {
+    CameraAndLight();
+    engine::Transform* canvas = NewCanvas();
+    auto* bar = Widget<Image>("Bar", canvas, {-300, 100}, {200, 100});  // x 240–440, y 210–310 from the top
+    bar->color = Color::Red();
+    bar->SetFillAmount(0.5f);
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->transform()->SetParent(canvas, false);
+    hidden->AddComponent<CanvasGroup>()->alpha = 0;
+    Widget<Image>("Under hidden", hidden->transform(), {300, 100}, {200, 100})->color = Color::Green();
+    GameObject* faded = GameObject::Create("Faded");
+    faded->transform()->SetParent(canvas, false);
+    faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Widget<Image>("Under faded", faded->transform(), {0, -200}, {200, 100})->color = Color::White();
+    auto* label = Widget<engine::Text>("Label", canvas, {0, 100}, {300, 100});
+    label->text = "WWWW";
+    label->fontSize = 60;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+  });
+  auto red = [](Color c) { return c.r > 0.9f && c.g < 0.1f; };
+  auto black = [](Color c) { return c == Color::Black(); };
+  EXPECT_EQ(Share(245, 215, 335, 305, red), 1.0);     // the filled half
+  EXPECT_EQ(Share(345, 215, 435, 305, black), 1.0);   // the empty half
+  EXPECT_EQ(Share(845, 215, 1035, 305, black), 1.0);  // under a group of alpha 0
+  const Color half = At(640, 560);
+  EXPECT_NEAR(half.r, 0.5f, 0.05f);
+  auto ink = [](Color c) { return c.r > 0.5f && c.g > 0.5f && c.b > 0.5f; };
+  EXPECT_GT(Share(540, 230, 740, 290, ink), 0.1);  // the label, centred in its box
+  EXPECT_EQ(Share(0, 210, 480, 310, ink) + Share(800, 210, 1280, 310, ink), 0.0);
+}
+
+TEST_F(SceneDrawingTest, TheCanvasIsScaledToTheWindowAndCentred) {
+  system.Close();
+  ASSERT_TRUE(system.Open("test", 640, 480, false)) << system.error();  // taller than 16:9: bands above and below
+  ASSERT_EQ(Screen::width(), 640);
+  DrawScene([] {
+    CameraAndLight();
+    Widget<Image>("Corner", NewCanvas(), {-540, 260}, {200, 200})->color = Color::Red();  // top-left corner, 200 × 200
+  });
+  // Scale 0.5; the 640 × 360 canvas sits 60 pixels down: the square spans x 0–100, y 60–160.
+  auto red = [](Color c) { return c.r > 0.9f && c.g < 0.1f; };
+  EXPECT_EQ(Share(2, 62, 98, 158, red), 1.0);
+  EXPECT_EQ(Share(102, 62, 200, 158, red) + Share(0, 0, 100, 58, red) + Share(0, 162, 100, 250, red), 0.0);
+}
+
+TEST_F(SceneDrawingTest, AClickInTheWindowReachesTheButtonUnderItThroughTheEventSystem) {
+  static int clicks = 0;
+  clicks = 0;
+  LoadBuiltScene([] {
+    engine::Transform* canvas = NewCanvas();
+    auto* button = Widget<Button>("Reset", canvas, {0, 0}, {200, 100});  // x 540–740, y 310–410
+    button->gameObject()->AddComponent<Image>();
+    button->onClick.AddListener([] { ++clicks; });
+    GameObject* locked = GameObject::Create("Locked");
+    locked->transform()->SetParent(canvas, false);
+    locked->AddComponent<CanvasGroup>()->interactable = false;
+    auto* lockedButton = Widget<Button>("Locked button", locked->transform(), {400, 0}, {200, 100});
+    lockedButton->gameObject()->AddComponent<Image>();
+    lockedButton->onClick.AddListener([] { clicks += 100; });
+  });
+  Frames(1);
+  auto click = [&](int x, int y) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+      SDL_PushEvent(&e);
+    }
+    system.PumpEvents();
+    Frames(1);
+  };
+  click(640, 360);
+  EXPECT_EQ(clicks, 1);
+  click(300, 360);   // nothing there
+  click(1040, 360);  // a button its group makes unusable
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
