@@ -1,13 +1,12 @@
 // Frame overhead of the object model and the cost of pending invokes and routine waits: the floor
 // the crowd simulation is measured against.
+#include "bench/support/BenchScene.h"
 #include "bench/support/RatioMain.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
-#include "platform/engine/SceneManager.h"
 
-#include <filesystem>
 
 using namespace engine;
 
@@ -31,22 +30,10 @@ struct Sleeper : MonoBehaviour {
   }
 };
 
-// A fresh engine with an empty scene loaded.
-void FreshEngine() {
-  static bool registered = SceneManager::Register("BenchScene", 5000, [] {});
-  (void)registered;
-  Engine& e = Engine::Instance();
-  e.Reset();
-  EngineConfig config;
-  config.dataDir = std::filesystem::temp_directory_path() / "sirens-bench";
-  e.Boot(config);
-  SceneManager::LoadScene("BenchScene");
-  e.Frame();
-}
 
 // One frame with N objects, each a transform and three behaviours (one updating, one late-updating, one idle).
 void BM_Frame(benchmark::State& state) {
-  FreshEngine();
+  sirens::bench::StartScene("BenchScene");
   for (int i = 0; i < state.range(0); ++i) {
     GameObject* go = GameObject::Create("obj");
     go->AddComponent<Mover>();
@@ -61,7 +48,7 @@ BENCHMARK(BM_Frame)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // One frame while N invokes and N routine waits are pending and not yet due.
 void BM_FramePending(benchmark::State& state) {
-  FreshEngine();
+  sirens::bench::StartScene("BenchScene");
   auto* host = GameObject::Create("host")->AddComponent<Sleeper>();
   for (int i = 0; i < state.range(0); ++i) {
     host->Invoke("Later", 1e6f + static_cast<float>(i), [] {});
@@ -73,7 +60,7 @@ BENCHMARK(BM_FramePending)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // One frame in which N routines resume from a next-frame wait and N repeating invokes fire.
 void BM_FrameResuming(benchmark::State& state) {
-  FreshEngine();
+  sirens::bench::StartScene("BenchScene");
   auto* host = GameObject::Create("host")->AddComponent<Sleeper>();
   int fired = 0;
   for (int i = 0; i < state.range(0); ++i) {

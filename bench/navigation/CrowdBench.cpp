@@ -1,18 +1,16 @@
 // The navigation floor of the pedestrian simulation: one crowd step with 1,000 and 10,000 agents
 // walking to far destinations on a 200 × 200 ground with scattered buildings, and the bake itself.
+#include "bench/support/BenchScene.h"
 #include "bench/support/RatioMain.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshWalkable.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
 
-#include <filesystem>
 
 using namespace engine;
 
@@ -34,17 +32,6 @@ void Town() {
     }
 }
 
-void FreshTown() {
-  static bool registered = SceneManager::Register("CrowdBench", 5200, Town);
-  (void)registered;
-  Engine& e = Engine::Instance();
-  e.Reset();
-  EngineConfig config;
-  config.dataDir = std::filesystem::temp_directory_path() / "sirens-bench";
-  e.Boot(config);
-  SceneManager::LoadScene("CrowdBench");
-  e.Frame();
-}
 
 Vector3 SomewhereOnTheGround() {
   for (;;) {
@@ -57,7 +44,7 @@ Vector3 SomewhereOnTheGround() {
 // One navigation step (1/60 s) of n agents avoiding each other at the given quality (4 highest,
 // 1 lowest), after two seconds of walking so that paths are planned.
 void BM_CrowdStep(benchmark::State& state) {
-  FreshTown();
+  sirens::bench::StartScene("CrowdBench", Town);
   std::vector<NavMeshAgent*> agents;
   for (int i = 0; i < state.range(0); ++i) {
     GameObject* go = GameObject::Create("Walker");
@@ -81,7 +68,7 @@ BENCHMARK(BM_CrowdStep)
 
 // Baking the town's mesh.
 void BM_Bake(benchmark::State& state) {
-  FreshTown();
+  sirens::bench::StartScene("CrowdBench", Town);
   for (auto _ : state) benchmark::DoNotOptimize(NavMesh::Bake());
 }
 BENCHMARK(BM_Bake)->Unit(benchmark::kMillisecond);

@@ -1,33 +1,20 @@
 // The physics step under a pedestrian crowd: kinematic capsules moved by their transforms each
 // step, with dynamic bodies among them, and the per-pedestrian queries (a sphere sweep and a ray).
+#include "bench/support/BenchScene.h"
 #include "bench/support/RatioMain.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 
-#include <filesystem>
 
 using namespace engine;
 
 namespace {
 
-void FreshEngine() {
-  static bool registered = SceneManager::Register("PhysicsBench", 5100, [] {});
-  (void)registered;
-  Engine& e = Engine::Instance();
-  e.Reset();
-  EngineConfig config;
-  config.dataDir = std::filesystem::temp_directory_path() / "sirens-bench";
-  e.Boot(config);
-  SceneManager::LoadScene("PhysicsBench");
-  e.Frame();
-}
 
 // A ground, `capsules` kinematic pedestrians on a grid (spacing apart; 1 makes neighbours touch)
 // and `crates` dynamic boxes resting among them.
@@ -59,7 +46,7 @@ std::vector<Transform*> Crowd(int capsules, int crates, float spacing) {
 
 // One fixed step, every pedestrian having stepped 2 cm along its own heading first.
 void BM_PhysicsStep(benchmark::State& state) {
-  FreshEngine();
+  sirens::bench::StartScene("PhysicsBench");
   const float spacing = state.range(2) ? 1.0f : 3.0f;
   std::vector<Transform*> walkers = Crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), spacing);
   int tick = 0;
@@ -81,7 +68,7 @@ BENCHMARK(BM_PhysicsStep)
 
 // What each pedestrian asks of physics per step: a short sphere sweep ahead and a probe ray.
 void BM_PedestrianQueries(benchmark::State& state) {
-  FreshEngine();
+  sirens::bench::StartScene("PhysicsBench");
   std::vector<Transform*> walkers = Crowd(static_cast<int>(state.range(0)), 0, 1.5f);
   std::vector<RaycastHit> hits;
   size_t total = 0;

@@ -1,11 +1,11 @@
 // Cost of one frame holding one physics step (the engine's 0.02 s step) with 1, 8 and 32 vehicles,
 // each driven round a circle by an AI driver as race opponents are: the wheel rays, the engine and
 // gearbox, the driver, and the Bullet step they share.
+#include "bench/support/BenchScene.h"
 #include "bench/support/RatioMain.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/VehicleCatalog.h"
@@ -13,7 +13,6 @@
 #include "platform/vehicle/VehicleFactory.h"
 
 #include <cmath>
-#include <filesystem>
 
 namespace {
 
@@ -24,17 +23,7 @@ constexpr int kWarmUpFrames = 300;
 
 // A fresh engine stepping 0.02 s per frame, with a large ground in an empty scene.
 void FreshWorld() {
-  static bool registered = engine::SceneManager::Register("VehicleBench", 5100, [] {});
-  (void)registered;
-  engine::Engine& e = engine::Engine::Instance();
-  e.Reset();
-  engine::EngineConfig config;
-  config.frameInterval = 0.02;
-  config.dataDir = std::filesystem::temp_directory_path() / "sirens-bench";
-  config.contentDir = SIRENS_CONTENT_DIR;
-  e.Boot(config);
-  engine::SceneManager::LoadScene("VehicleBench");
-  e.Frame();
+  sirens::bench::StartScene("VehicleBench", [] {}, 0.02);
   engine::GameObject* ground = engine::GameObject::Create("Ground");
   ground->transform()->SetPosition({0, -0.5f, 0});
   ground->AddComponent<engine::BoxCollider>()->SetSize({4000, 1, 4000});
