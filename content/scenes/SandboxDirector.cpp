@@ -12,9 +12,6 @@
 namespace content {
 
 namespace {
-// The frame-rate figure is the mean over this many real seconds.
-constexpr double kRateWindow = 0.5;
-
 std::string Fixed(const char* format, double value) {
   char text[32];
   std::snprintf(text, sizeof(text), format, value);
@@ -40,13 +37,8 @@ void SandboxDirector::Start() {
 void SandboxDirector::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) engine::Application::Quit();
   if (speedLabel && truck) speedLabel->text = "Speed: " + Fixed("%.0f", truck->speed()) + " km/h";
-  rateTime_ += engine::Time::unscaledDeltaTime();
-  ++rateFrames_;
-  if (rateTime_ >= kRateWindow) {
-    if (frameRateLabel) frameRateLabel->text = "Frame rate: " + Fixed("%.0f", rateFrames_ / rateTime_) + " fps";
-    rateTime_ = 0;
-    rateFrames_ = 0;
-  }
+  if (frameRate_.Tick(engine::Time::unscaledDeltaTime()) && frameRateLabel)
+    frameRateLabel->text = "Frame rate: " + Fixed("%.0f", frameRate_.rate()) + " fps";
 }
 
 void SandboxDirector::ResetTruck() {

@@ -1,5 +1,6 @@
 #pragma once
 // Runs the sandbox: the HUD's figures, its reset button and time-scale slider, and Escape to leave.
+#include "platform/engine/FrameRateMeter.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
@@ -36,8 +37,7 @@ class SandboxDirector : public engine::MonoBehaviour {
  private:
   void ShowTimeScale(float scale);
 
-  double rateTime_ = 0;  // real seconds and frames counted towards the frame-rate figure
-  int rateFrames_ = 0;
+  engine::FrameRateMeter frameRate_;
 };
 
 }  // namespace content

@@ -4,7 +4,6 @@
 #include "platform/engine/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -53,20 +52,22 @@ void CanvasPainter::ToScreen(const engine::Rect& rect, float& x0, float& y0, flo
 void CanvasPainter::Paint(float pixelsPerPoint) {
   pixelsPerPoint_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1.0f;
   list_ = ImGui::GetBackgroundDrawList();
-  for (engine::Canvas* canvas : engine::Canvas::RootCanvases()) PaintTree(canvas->gameObject());
+  engine::Canvas::RootCanvases(canvases_);
+  for (engine::Canvas* canvas : canvases_)
+    PaintTree(canvas->gameObject(), engine::CanvasGroupState::At(canvas->gameObject()));
 }
 
-void CanvasPainter::PaintTree(engine::GameObject* go) {
-  if (!go->activeInHierarchy()) return;
-  PaintWidgets(go);
-  for (engine::Transform* child : go->transform()->children()) PaintTree(child->gameObject());
+void CanvasPainter::PaintTree(engine::GameObject* go, const engine::CanvasGroupState& groups) {
+  PaintWidgets(go, groups);
+  for (engine::Transform* child : go->transform()->children())
+    if (engine::GameObject* next = child->gameObject(); next->activeInHierarchy()) PaintTree(next, groups.Under(next));
 }
 
-void CanvasPainter::PaintWidgets(engine::GameObject* go) {
+void CanvasPainter::PaintWidgets(engine::GameObject* go, const engine::CanvasGroupState& groups) {
   const auto* layout = go->GetComponent<engine::RectTransform>();
   if (!layout) return;
-  float alpha = engine::CanvasGroup::GroupAlpha(go);
-  if (const auto* control = go->GetComponent<engine::Selectable>(); control && !control->IsInteractable())
+  float alpha = groups.alpha;
+  if (const auto* control = go->GetComponent<engine::Selectable>(); control && !control->IsInteractable(groups))
     alpha *= kUnusableAlpha;
   if (alpha <= 0.0f) return;
   float x0, y0, x1, y1;

@@ -2,6 +2,7 @@
 // The canvases' widgets, drawn with ImGui over the scene.
 #include "platform/desktop/TextureCache.h"
 #include "platform/engine/Color.h"
+#include "platform/ui/CanvasGroupState.h"
 #include "platform/ui/Rect.h"
 
 #include <utility>
@@ -10,6 +11,7 @@
 struct ImDrawList;
 
 namespace engine {
+class Canvas;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -20,6 +22,8 @@ namespace desktop {
 /// siblings on top): images with their fill amount, text labels, and the standard look of
 /// buttons, toggles and sliders, all faded by their control groups. Layout comes from the rect
 /// transforms on the 1280 × 720 reference canvas, scaled to the screen as the canvas says.
+/// Each tree is walked once, the control groups' state carried down it, into buffers kept from
+/// frame to frame, so a frame allocates nothing once they have grown.
 class CanvasPainter {
  public:
   /// Submits the widgets to the current ImGui frame; pixelsPerPoint is the drawable's pixels
@@ -27,8 +31,9 @@ class CanvasPainter {
   void Paint(float pixelsPerPoint);
 
  private:
-  void PaintTree(engine::GameObject* go);
-  void PaintWidgets(engine::GameObject* go);
+  // go and the active objects below it; groups is the control groups' state at go.
+  void PaintTree(engine::GameObject* go, const engine::CanvasGroupState& groups);
+  void PaintWidgets(engine::GameObject* go, const engine::CanvasGroupState& groups);
   void PaintText(const engine::Text& text, float alpha);
   // A canvas rectangle in ImGui coordinates (top-left origin): min and max corners.
   void ToScreen(const engine::Rect& rect, float& x0, float& y0, float& x1, float& y1) const;
@@ -36,6 +41,7 @@ class CanvasPainter {
   ImDrawList* list_ = nullptr;
   float pixelsPerPoint_ = 1.0f;
   TextureCache textures_;
+  std::vector<engine::Canvas*> canvases_;                   // reused by Paint
   std::vector<std::pair<const char*, const char*>> lines_;  // reused by PaintText
 };
 

@@ -11,21 +11,9 @@ namespace {
 constexpr float kTextSize = 15.0f;
 }
 
-void FrameRateOverlay::Tick(double realDelta) {
-  elapsed_ += realDelta;
-  ++frames_;
-  if (elapsed_ >= kWindow) {
-    shown_ = frames_ / elapsed_;
-    elapsed_ = 0;
-    frames_ = 0;
-  }
-}
-
 void FrameRateOverlay::Draw(float width) const {
   char text[32];
-  // Until the first window is complete, the frames counted so far stand in.
-  const double rate = shown_ > 0 ? shown_ : (elapsed_ > 0 ? frames_ / elapsed_ : 0.0);
-  std::snprintf(text, sizeof(text), "%.0f fps", rate);
+  std::snprintf(text, sizeof(text), "%.0f fps", meter_.rate());
   const ImFont* font = ImGui::GetFont();
   const ImVec2 size = font->CalcTextSizeA(kTextSize, FLT_MAX, 0.0f, text);
   const ImVec2 at{width - size.x - 8.0f, 6.0f};

@@ -9,7 +9,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include <algorithm>
 #include <string>
 
 namespace desktop {
@@ -103,11 +102,12 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::Collect(engine::Camera*& camera, engine::Light*& light) {
   drawQueue_.clear();
+  blended_.clear();
   engine::Camera* anyCamera = nullptr;
   engine::World::Instance().ForEachSceneObject(false, [&](engine::GameObject* go) {
     for (const auto& c : go->components()) {
       if (auto* r = dynamic_cast<engine::Renderer*>(c.get())) {
-        if (r->enabled()) drawQueue_.push_back(r);
+        if (r->enabled()) (r->material.color.a >= 1.0f ? drawQueue_ : blended_).push_back(r);
       } else if (auto* cam = dynamic_cast<engine::Camera*>(c.get())) {
         if (!cam->enabled()) continue;
         if (!anyCamera) anyCamera = cam;
@@ -120,8 +120,7 @@ void SceneRenderer::Collect(engine::Camera*& camera, engine::Light*& light) {
   });
   if (!camera) camera = anyCamera;
   // Opaque shapes first, so that see-through ones blend over what lies behind them.
-  std::stable_partition(drawQueue_.begin(), drawQueue_.end(),
-                        [](const engine::Renderer* r) { return r->material.color.a >= 1.0f; });
+  drawQueue_.insert(drawQueue_.end(), blended_.begin(), blended_.end());
 }
 
 void SceneRenderer::Draw(int width, int height) {

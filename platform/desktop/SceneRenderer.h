@@ -31,7 +31,8 @@ class SceneRenderer {
   int mvpLocation_ = -1, normalLocation_ = -1, colorLocation_ = -1;
   int lightDirLocation_ = -1, lightColorLocation_ = -1, ambientLocation_ = -1;
   std::array<GlMesh, 6> meshes_;           // by engine::PrimitiveType
-  std::vector<engine::Renderer*> drawQueue_;  // reused every frame
+  std::vector<engine::Renderer*> drawQueue_;  // reused every frame: opaque renderers, then blended_
+  std::vector<engine::Renderer*> blended_;    // reused every frame: see-through renderers
 };
 
 }  // namespace desktop

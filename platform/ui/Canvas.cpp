@@ -13,13 +13,25 @@ void Canvas::Awake() { Engine::Instance().EnsureSystem<EventSystem>(); }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
   std::vector<Canvas*> roots;
-  for (Canvas* c : Object::FindObjectsOfType<Canvas>()) {
-    if (!c->isActiveAndEnabled()) continue;
-    const Transform* parent = c->transform()->parent();
-    if (!parent || !parent->gameObject()->GetComponentInParent<Canvas>()) roots.push_back(c);
-  }
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  RootCanvases(roots);
   return roots;
+}
+
+void Canvas::RootCanvases(std::vector<Canvas*>& out) {
+  out.clear();
+  World::Instance().ForEachSceneObject(false, [&](GameObject* go) {
+    for (const auto& component : go->components()) {
+      auto* c = dynamic_cast<Canvas*>(component.get());
+      if (!c || !c->isActiveAndEnabled()) continue;
+      const Transform* parent = c->transform()->parent();
+      if (parent && parent->gameObject()->GetComponentInParent<Canvas>()) continue;
+      // After those of the same order found before it: a stable sort that needs no scratch buffer.
+      const auto at = std::upper_bound(out.begin(), out.end(), c->sortingOrder,
+                                       [](int order, const Canvas* other) { return order < other->sortingOrder; });
+      out.insert(at, c);
+    }
+    return true;
+  });
 }
 
 float Canvas::ScaleFactor() {

@@ -22,6 +22,8 @@ class Canvas : public Behaviour {
 
   /// The enabled canvases on active objects that lie under no other canvas, in drawing order.
   static std::vector<Canvas*> RootCanvases();
+  /// Fills out with those canvases, reusing its storage (for callers that ask every frame).
+  static void RootCanvases(std::vector<Canvas*>& out);
   /// Screen pixels per canvas unit on the current screen.
   static float ScaleFactor();
   /// A screen point (pixels, origin bottom-left) on the reference canvas.

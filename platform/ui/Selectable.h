@@ -7,6 +7,7 @@
 namespace engine {
 
 class RectTransform;
+struct CanvasGroupState;
 
 /// Base of buttons, toggles and sliders.
 class Selectable : public Behaviour {
@@ -16,6 +17,8 @@ class Selectable : public Behaviour {
 
   /// True when interactable and no control group above forbids it.
   bool IsInteractable() const;
+  /// True when interactable under groups, the control groups' state at its object.
+  bool IsInteractable(const CanvasGroupState& groups) const;
   /// The control's layout (added when it has none).
   RectTransform* rectTransform() const;
   /// Reacts to a click that reached it (the event system has checked that it may).

@@ -1,4 +1,5 @@
-// The sandbox scene run headless: the HUD's reset button and the crowd on the navigation mesh.
+// The sandbox scene run headless: the HUD's reset button and figures, the truck's looks, and the
+// crowd on the navigation mesh.
 #include "content/scenes/SandboxDirector.h"
 #include "content/scenes/SandboxScene.h"
 #include "platform/engine/GameObject.h"
@@ -6,6 +7,7 @@
 #include "platform/engine/Time.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
@@ -80,6 +82,22 @@ TEST_F(SandboxTest, TheTimeScaleSliderSetsTheGameSpeed) {
   Frames(1);
   EXPECT_NEAR(engine::Time::timeScale(), 0.5f, 0.01f);
   EXPECT_EQ(director->timeScaleLabel->text, "Time scale: 0.50");
+}
+
+TEST_F(SandboxTest, TheTrucksLookAddsNoColliderToItsPhysicsBody) {
+  const engine::GameObject* truck = director->truck->gameObject();
+  const engine::Transform* look = truck->transform()->Find("Look");
+  ASSERT_NE(look, nullptr);
+  EXPECT_GT(look->childCount(), 10);
+  const auto colliders = truck->GetComponentsInChildren<engine::Collider>(true);
+  ASSERT_EQ(colliders.size(), 1u);
+  EXPECT_EQ(colliders[0]->gameObject(), truck) << "only the vehicle's own body box collides";
+}
+
+TEST_F(SandboxTest, TheHudShowsTheFrameRateOnceHalfASecondHasPassed) {
+  EXPECT_EQ(director->frameRateLabel->text, "Frame rate: -");
+  Seconds(0.6);
+  EXPECT_EQ(director->frameRateLabel->text, "Frame rate: 60 fps");  // the simulated clock's rate
 }
 
 }  // namespace

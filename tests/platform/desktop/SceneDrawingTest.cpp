@@ -11,7 +11,10 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "tests/platform/desktop/AllocationCounter.h"
 #include "tests/platform/desktop/XvfbDisplay.h"
 #include "tests/support/EngineFixture.h"
 
@@ -234,6 +237,39 @@ TEST_F(SceneDrawingTest, AClickInTheWindowReachesTheButtonUnderItThroughTheEvent
   click(300, 360);   // nothing there
   click(1040, 360);  // a button its group makes unusable
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SceneDrawingTest, OnceItsBuffersHaveGrownAFrameIsDrawnWithoutAllocating) {
+  DrawScene([] {
+    CameraAndLight();
+    Box("Solid", {1, 0, 6}, Color::Red());
+    Box("Glass", {-1, 0, 6}, Color{0, 0, 1, 0.5f});
+    engine::Transform* canvas = NewCanvas();
+    GameObject* panel = GameObject::Create("Panel", canvas);
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->alpha = 0.8f;
+    group->interactable = false;
+    auto* image = Widget<Image>("Bar", panel->transform(), {-300, 0}, {200, 50});
+    image->SetFillAmount(0.5f);
+    Widget<Button>("Button", panel->transform(), {0, 0}, {200, 50});
+    GameObject* free = GameObject::Create("Free", panel->transform());
+    free->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+    Widget<Toggle>("Toggle", free->transform(), {0, 100}, {200, 50})->SetIsOnWithoutNotify(true);
+    Widget<Slider>("Slider", free->transform(), {0, 200}, {200, 50});
+    auto* label = Widget<engine::Text>("Label", canvas, {0, -200}, {150, 100});
+    label->text = "A label long enough to wrap\nover several lines";
+    GameObject* overlay = GameObject::Create("Overlay");
+    overlay->AddComponent<Canvas>()->sortingOrder = 1;
+    Widget<Image>("Cover", overlay->transform(), {300, 0}, {100, 100});
+  });
+  Redraw();
+  size_t allocations = 0;
+  {
+    sirens::testing::AllocationCounter counter;
+    system.Draw();
+    allocations = counter.count();
+  }
+  EXPECT_EQ(allocations, 0u);
 }
 
 }  // namespace
