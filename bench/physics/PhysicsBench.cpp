@@ -1,5 +1,6 @@
 // The physics step under a pedestrian crowd: kinematic capsules moved by their transforms each
-// step, with dynamic bodies among them, and the per-pedestrian queries (a sphere sweep and a ray).
+// step, with dynamic bodies among them, and the per-pedestrian queries (a sphere sweep and a ray);
+// and the step of sliding dynamic bodies near the origin against the same a kilometre out.
 #include "bench/support/BenchScene.h"
 #include "bench/support/RatioMain.h"
 
@@ -84,6 +85,34 @@ void BM_PedestrianQueries(benchmark::State& state) {
 }
 BENCHMARK(BM_PedestrianQueries)->ArgName("walkers")->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// One fixed step of 50 crates kept sliding back and forth on a ground `far` metres out along x and z.
+// Their colliders sit above their pivots, as most props' do.
+void BM_SlidingBodies(benchmark::State& state) {
+  sirens::bench::StartScene("PhysicsBench");
+  const float far = static_cast<float>(state.range(0));
+  GameObject* ground = GameObject::Create("Ground");
+  ground->transform()->SetPosition({far, -0.5f, far});
+  ground->AddComponent<BoxCollider>()->SetSize({400, 1, 400});
+  std::vector<Rigidbody*> crates;
+  for (int i = 0; i < 50; ++i) {
+    GameObject* go = GameObject::Create("Crate");
+    go->transform()->SetPosition({far + 3.0f * static_cast<float>(i % 10), 0, far + 3.0f * static_cast<float>(i / 10)});
+    auto* box = go->AddComponent<BoxCollider>();
+    box->SetSize({0.6f, 1, 0.6f});
+    box->SetCenter({0, 0.5f, 0});
+    crates.push_back(go->AddComponent<Rigidbody>());
+  }
+  PhysicsSystem::Get().FixedStep(0.02f);
+  int tick = 0;
+  for (auto _ : state) {
+    const float speed = (tick++ / 50) % 2 ? -1.0f : 1.0f;
+    for (Rigidbody* rb : crates) rb->SetVelocity({speed, rb->velocity().y, 0.5f * speed});
+    PhysicsSystem::Get().FixedStep(0.02f);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(crates.size()));
+}
+BENCHMARK(BM_SlidingBodies)->ArgName("far")->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,5 +120,6 @@ int main(int argc, char** argv) {
       argc, argv,
       {{"BM_PhysicsStep/kinematic:1000/dynamic:50/touching:0", "BM_PhysicsStep/kinematic:0/dynamic:50/touching:0"},
        {"BM_PhysicsStep/kinematic:1000/dynamic:50/touching:1", "BM_PhysicsStep/kinematic:1000/dynamic:50/touching:0"},
-       {"BM_PhysicsStep/kinematic:1000/dynamic:50/touching:0", "BM_PhysicsStep/kinematic:0/dynamic:0/touching:0"}});
+       {"BM_PhysicsStep/kinematic:1000/dynamic:50/touching:0", "BM_PhysicsStep/kinematic:0/dynamic:0/touching:0"},
+       {"BM_SlidingBodies/far:1000", "BM_SlidingBodies/far:0"}});
 }

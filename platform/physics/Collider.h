@@ -6,6 +6,8 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/physics/ColliderShape.h"
 
+class btCollisionObject;
+
 namespace engine {
 
 class Rigidbody;
@@ -28,6 +30,13 @@ class Collider : public Behaviour {
   Rigidbody* attachedRigidbody() const;
   /// The shape where the object's transform places it now (the world's copy is synced each step).
   ColliderShape worldShape() const;
+  /// The shape in the frame of frame (its position and rotation; its scale is in the shape), which
+  /// is the collider's own transform or one above it. Made from local values alone, it stays the
+  /// same to the bit while frame moves.
+  ColliderShape ShapeIn(const Transform* frame) const;
+  /// The Bullet object the collider is part of (its own or its rigid body's), or null while it is
+  /// out of the world (for layers built on Bullet).
+  btCollisionObject* nativeObject() const;
   /// The point of the collider closest to position (position itself when inside).
   Vector3 ClosestPoint(const Vector3& position) const { return worldShape().ClosestPoint(position); }
 

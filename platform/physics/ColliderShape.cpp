@@ -220,19 +220,4 @@ float ColliderShape::Volume() const {
   return 0;
 }
 
-ColliderShape ColliderShape::RelativeTo(const Vector3& position, const Quaternion& frame) const {
-  ColliderShape out = *this;
-  const Quaternion inv = glm::inverse(frame);
-  out.center = inv * (center - position);
-  out.rotation = glm::normalize(inv * rotation);
-  return out;
-}
-
-bool ColliderShape::SameAs(const ColliderShape& o) const {
-  auto near = [](const Vector3& a, const Vector3& b) { return Vec3::SqrMagnitude(a - b) < 1e-10f; };
-  return kind == o.kind && axis == o.axis && near(center, o.center) && near(halfExtents, o.halfExtents) &&
-         std::fabs(radius - o.radius) < 1e-5f && std::fabs(halfSegment - o.halfSegment) < 1e-5f &&
-         std::fabs(std::fabs(glm::dot(rotation, o.rotation)) - 1.0f) < 1e-6f;
-}
-
 }  // namespace engine

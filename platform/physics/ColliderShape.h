@@ -41,10 +41,9 @@ struct ColliderShape {
   float Volume() const;
   /// Capsule: the centres of its two end spheres.
   void Segment(Vector3& a, Vector3& b) const;
-  /// The same shape expressed in the frame at (position, rotation).
-  ColliderShape RelativeTo(const Vector3& position, const Quaternion& rotation) const;
-  /// True when both describe the same shape at the same place, within a small tolerance.
-  bool SameAs(const ColliderShape& o) const;
+  /// True when every field is exactly the same: shapes made from the same settings compare equal,
+  /// any change to them does not.
+  bool operator==(const ColliderShape& o) const = default;
 };
 
 }  // namespace engine

@@ -28,9 +28,10 @@ struct ColliderSlot {
   std::unique_ptr<btCollisionShape> shape;
   /// Its own Bullet object: static colliders and triggers have one, a body's solid parts do not.
   std::unique_ptr<btCollisionObject> object;
-  /// Its geometry in the world as of the last sync; queries test against it.
+  /// Its geometry in the world as of the last sync or step; queries test against it.
   ColliderShape world;
-  /// The geometry the Bullet shape was made for (in the body's frame for a body's solid part).
+  /// The geometry its Bullet shape was made for: in the world for a collider with its own object,
+  /// in the body object's frame for a body's solid part (see Collider::ShapeIn).
   ColliderShape built;
   /// Parent and root of its transform when it last chose a body.
   const Transform* parentSeen = nullptr;

@@ -75,6 +75,8 @@ int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::v
 
 void Physics::SyncTransforms() { PhysicsSystem::Get().SyncTransforms(); }
 
+Event<>& Physics::postStep() { return PhysicsSystem::Get().postStep(); }
+
 void Physics::InstallPrimitiveColliders() { Primitives::SetColliderHook(&AddPrimitiveCollider); }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // Scene-wide physics settings and queries: ray tests, sphere sweeps and sphere overlaps. Queries see
 // the colliders where the last physics step (or their joining the world, or SyncTransforms) put them.
+// A post-step event lets game code look at the outcome of every step.
+#include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -59,6 +61,12 @@ class Physics {
                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   /// Pushes transform changes made since the last step into the physics world now.
   static void SyncTransforms();
+  /// Fires at the end of every physics step, once the step's bodies are written back and its trigger
+  /// and collision callbacks are done: where a probe that must run at the end of every physics step
+  /// listens. Listeners stay across scene loads until removed (a component removes its own in
+  /// OnDisable or OnDestroy); a fresh engine starts with none. A listener that throws is logged and
+  /// ends that step's round of listeners.
+  static Event<>& postStep();
   /// Makes CreatePrimitive give its objects colliders (box for cubes, planes and quads, sphere for
   /// spheres, capsule for capsules and cylinders). Done when the physics system is made, which is at
   /// start-up in every program that uses the physics layer.

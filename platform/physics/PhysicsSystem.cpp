@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsSystem.h"
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BodySlot.h"
@@ -57,11 +58,18 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s) {
   return nullptr;
 }
 
+// True when two shapes differ at most in where they are, so one Bullet shape serves both.
 bool SameDimensions(const ColliderShape& a, const ColliderShape& b) {
-  ColliderShape moved = b;
-  moved.center = a.center;
-  moved.rotation = a.rotation;
-  return a.SameAs(moved);
+  return a.kind == b.kind && a.axis == b.axis && a.halfExtents == b.halfExtents && a.radius == b.radius &&
+         a.halfSegment == b.halfSegment;
+}
+
+// A body part's shape (made in the body object's frame) where the object is at position and rotation.
+ColliderShape Placed(const ColliderShape& built, const Vector3& position, const Quaternion& rotation) {
+  ColliderShape s = built;
+  s.center = position + rotation * built.center;
+  s.rotation = rotation * built.rotation;
+  return s;
 }
 
 template <typename T>
@@ -119,6 +127,7 @@ void PhysicsSystem::Reset() {
   bodies_.clear();
   colliders_.clear();
   contacts_.Clear();
+  postStep_.RemoveAllListeners();
   gravity_ = Vector3{0, -9.81f, 0};
   queriesHitTriggers_ = true;
   bullet_ = std::make_unique<Bullet>(gravity_);
@@ -166,7 +175,6 @@ void PhysicsSystem::Place(ColliderSlot* s, bool rebuildBody) {
   const Transform* t = c->transform();
   s->parentSeen = t->parent();
   s->rootSeen = t->root();
-  s->world = c->worldShape();
   BodySlot* b = NearestBody(c);
   s->body = b;
   if (b && !c->isTrigger()) {
@@ -200,7 +208,7 @@ void PhysicsSystem::Unplace(ColliderSlot* s) {
 }
 
 void PhysicsSystem::CreateObject(ColliderSlot* s) {
-  s->built = s->world;
+  s->built = s->world = s->collider->worldShape();
   s->shape = MakeShape(s->built);
   s->object = std::make_unique<btCollisionObject>();
   btCollisionObject* o = s->object.get();
@@ -290,8 +298,7 @@ void PhysicsSystem::RebuildBody(BodySlot* b) {
   Vector3 com{0, 0, 0};
   float total = 0;
   for (ColliderSlot* s : b->solids) {
-    s->world = s->collider->worldShape();
-    s->built = s->world.RelativeTo(position, rotation);
+    s->built = s->collider->ShapeIn(t);
     s->shape = MakeShape(s->built);
     const float w = std::max(s->built.Volume(), 1e-6f);
     com += s->built.center * w;
@@ -321,6 +328,11 @@ void PhysicsSystem::RebuildBody(BodySlot* b) {
   world.addRigidBody(body, kDynamicGroup, kDynamicMask);
   b->lastPosition = position;
   b->lastRotation = rotation;
+  PlaceParts(b);
+}
+
+void PhysicsSystem::PlaceParts(BodySlot* b) {
+  for (ColliderSlot* s : b->solids) s->world = Placed(s->built, b->lastPosition, b->lastRotation);
 }
 
 // ---- body settings ----
@@ -396,7 +408,7 @@ void PhysicsSystem::Teleport(BodySlot* b, bool carryVelocity, bool updateBounds)
   if (!carryVelocity || !b->component->isKinematic_) body->setInterpolationWorldTransform(pose);
   if (!b->component->isKinematic_) body->activate(true);
   if (updateBounds) bullet_->world.updateSingleAabb(body);  // the step updates the bounds of moving bodies itself
-  for (ColliderSlot* s : b->solids) s->world = s->collider->worldShape();
+  PlaceParts(b);
   for (ColliderSlot* s : b->triggers) SyncOwnObject(s);
 }
 
@@ -427,26 +439,22 @@ void PhysicsSystem::Sync(bool updateBounds) {
 
 void PhysicsSystem::SyncBody(BodySlot* b, bool updateBounds) {
   const Transform* t = b->component->transform();
-  const Vector3 position = t->position();
-  const Quaternion rotation = t->rotation();
-  bool reshape = false;
+  // Shapes are compared in the body's frame, made from local values only: world-space floats
+  // carry noise that grows with the distance from the origin, and would rebuild moving bodies.
   for (ColliderSlot* s : b->solids) {
-    s->world = s->collider->worldShape();
-    if (!s->world.RelativeTo(position, rotation).SameAs(s->built)) reshape = true;
+    if (!(s->collider->ShapeIn(t) == s->built)) {
+      RebuildBody(b);
+      return;
+    }
   }
-  if (reshape) {
-    RebuildBody(b);
-    return;
-  }
-  if (position == b->lastPosition && rotation == b->lastRotation) return;
+  if (t->position() == b->lastPosition && t->rotation() == b->lastRotation) return;
   // Moved by its transform: a teleport, for kinematic and dynamic bodies alike.
   Teleport(b, false, updateBounds);
 }
 
 void PhysicsSystem::SyncOwnObject(ColliderSlot* s) {
   const ColliderShape shape = s->collider->worldShape();
-  s->world = shape;
-  if (shape.SameAs(s->built)) return;
+  if (shape == s->built) return;
   btCollisionObject* o = s->object.get();
   if (!SameDimensions(shape, s->built)) {
     bullet_->world.removeCollisionObject(o);
@@ -458,7 +466,7 @@ void PhysicsSystem::SyncOwnObject(ColliderSlot* s) {
     o->setWorldTransform(ToBt(shape.center, shape.rotation));
     bullet_->world.updateSingleAabb(o);
   }
-  s->built = shape;
+  s->built = s->world = shape;
 }
 
 void PhysicsSystem::WriteBack() {
@@ -472,7 +480,7 @@ void PhysicsSystem::WriteBack() {
     t->SetPositionAndRotation(FromBt(pose.getOrigin()) - rotation * b->centerOfMass, rotation);
     b->lastPosition = t->position();
     b->lastRotation = t->rotation();
-    for (ColliderSlot* s : b->solids) s->world = s->collider->worldShape();
+    PlaceParts(b);
     for (ColliderSlot* s : b->triggers) SyncOwnObject(s);
   }
 }
@@ -481,11 +489,18 @@ void PhysicsSystem::FixedStep(float dt) {
   Sync(false);
   for (auto& b : bodies_)
     if (!b->component->isKinematic_) b->stepVelocity = FromBt(b->body->getLinearVelocity());
+  stepping_ = true;
   bullet_->world.stepSimulation(dt, 0, dt);
+  stepping_ = false;
   for (auto& b : bodies_)
     if (b->component->isKinematic_) b->stepVelocity = FromBt(b->body->getLinearVelocity());
   WriteBack();
   contacts_.Update(&bullet_->dispatcher);
+  try {
+    postStep_.Invoke();
+  } catch (const std::exception& e) {
+    Debug::Write(LogType::Exception, std::string("Physics post-step listener: ") + e.what());
+  }
 }
 
 // ---- queries ----
@@ -530,8 +545,17 @@ void PhysicsSystem::ForEachCandidate(const Vector3& min, const Vector3& max, F&&
   ForEachSlot(candidates_, f);
 }
 
+// What queries test: where the last sync or step put a collider; while the step runs, a body's solid
+// part where Bullet has moved the body by then (for actions that query from inside the step).
+ColliderShape PhysicsSystem::QueryShape(const ColliderSlot* s) const {
+  if (!stepping_ || s->object) return s->world;
+  const btTransform& pose = s->body->body->getWorldTransform();
+  const Quaternion rotation = FromBt(pose.getRotation());
+  return Placed(s->built, FromBt(pose.getOrigin()) - rotation * s->body->centerOfMass, rotation);
+}
+
 bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-                            QueryTriggerInteraction triggers, RaycastHit* hit) {
+                            QueryTriggerInteraction triggers, RaycastHit* hit, const Rigidbody* ignore) {
   const Vector3 dir = Vec3::Normalized(direction);
   const float length = std::min(maxDistance, Reach(origin));
   if (Vec3::SqrMagnitude(dir) == 0 || !(length > 0)) return false;
@@ -557,10 +581,11 @@ bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, flo
   float nearest = length;
   Vector3 normal{0, 0, 0};
   ForEachSlot(candidates_, [&](const ColliderSlot* s) {
+    if ((ignore && s->attachedBody() == ignore) || !Accepts(s, layerMask, triggers)) return;
     float t0 = 0, t1 = 0;
     Vector3 n;
     // Colliders the ray starts inside are not hit.
-    if (!Accepts(s, layerMask, triggers) || !s->world.LineInterval(origin, dir, t0, t1, &n) || t0 <= 0 ||
+    if (!QueryShape(s).LineInterval(origin, dir, t0, t1, &n) || t0 <= 0 ||
         t0 > nearest || (best && t0 == nearest && s->collider->creationOrder() > best->collider->creationOrder()))
       return;
     best = s;
@@ -587,7 +612,7 @@ int PhysicsSystem::SphereCast(const Vector3& origin, float radius, const Vector3
 
   // Colliders the sphere overlaps where it starts are hit at distance 0.
   ForEachCandidate(origin - Vector3(radius), origin + Vector3(radius), [&](const ColliderSlot* s) {
-    if (!Accepts(s, layerMask, triggers) || !s->world.OverlapsSphere(origin, radius)) return;
+    if (!Accepts(s, layerMask, triggers) || !QueryShape(s).OverlapsSphere(origin, radius)) return;
     RaycastHit h;
     h.normal = -dir;
     h.collider = s->collider;
@@ -653,7 +678,7 @@ int PhysicsSystem::OverlapSphere(const Vector3& position, float radius, int laye
                                  std::vector<Collider*>& out) {
   out.clear();
   ForEachCandidate(position - Vector3(radius), position + Vector3(radius), [&](const ColliderSlot* s) {
-    if (Accepts(s, layerMask, triggers) && s->world.OverlapsSphere(position, radius)) out.push_back(s->collider);
+    if (Accepts(s, layerMask, triggers) && QueryShape(s).OverlapsSphere(position, radius)) out.push_back(s->collider);
   });
   std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->creationOrder() < b->creationOrder(); });
   return static_cast<int>(out.size());

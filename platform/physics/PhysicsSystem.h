@@ -3,6 +3,7 @@
 // transforms synced both ways, one simulation step per fixed step followed by the contact
 // callbacks, and the queries behind Physics.
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/Event.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/Physics.h"
 
@@ -18,6 +19,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 struct BodySlot;
+struct ColliderShape;
 struct ColliderSlot;
 
 /// Owner of the physics world.
@@ -62,15 +64,20 @@ class PhysicsSystem final : public EngineSystem {
   /// Changes that setting.
   void SetQueriesHitTriggers(bool value) { queriesHitTriggers_ = value; }
 
-  /// The first hit of a ray (see Physics::Raycast); fills hit when given.
+  /// The first hit of a ray (see Physics::Raycast); fills hit when given. The colliders of ignore
+  /// (a body's solid parts and its riding triggers) are not seen. A ray cast from inside the step (by
+  /// an action such as a vehicle) sees bodies where the step has moved them by then.
   bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-               QueryTriggerInteraction triggers, RaycastHit* hit);
+               QueryTriggerInteraction triggers, RaycastHit* hit, const Rigidbody* ignore = nullptr);
   /// Every hit of a sphere sweep into out (see Physics::SphereCastAll).
   int SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, int layerMask,
                  QueryTriggerInteraction triggers, std::vector<RaycastHit>& out);
   /// Every collider overlapping a sphere into out (see Physics::OverlapSphere).
   int OverlapSphere(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers,
                     std::vector<Collider*>& out);
+
+  /// Called at the end of every step, after its trigger and collision callbacks (see Physics::postStep).
+  Event<>& postStep() { return postStep_; }
 
   /// The Bullet world (for layers built on Bullet, such as the vehicle package).
   btDiscreteDynamicsWorld* dynamicsWorld() const;
@@ -84,12 +91,14 @@ class PhysicsSystem final : public EngineSystem {
   void CreateObject(ColliderSlot* s);
   void AddObjectToWorld(ColliderSlot* s);
   void RebuildBody(BodySlot* b);
+  void PlaceParts(BodySlot* b);
   void Sync(bool updateBounds);
   void SyncBody(BodySlot* b, bool updateBounds);
   void Teleport(BodySlot* b, bool carryVelocity, bool updateBounds);
   void SyncOwnObject(ColliderSlot* s);
   void WriteBack();
   bool Accepts(const ColliderSlot* s, int layerMask, QueryTriggerInteraction triggers) const;
+  ColliderShape QueryShape(const ColliderSlot* s) const;
   float Reach(const Vector3& origin) const;
   template <typename F>
   static void ForEachSlot(const std::vector<const btCollisionObject*>& objects, F&& f);
@@ -103,6 +112,8 @@ class PhysicsSystem final : public EngineSystem {
   std::vector<const btCollisionObject*> candidates_;
   Vector3 gravity_{0, -9.81f, 0};
   bool queriesHitTriggers_ = true;
+  bool stepping_ = false;
+  Event<> postStep_;
 };
 
 }  // namespace engine

@@ -175,7 +175,7 @@ void VehicleController::Rig(btRigidBody* body) {
   tuning.m_maxSuspensionForce = spec.mass * kGravity * 2.0f;
 
   run_.vehicle.reset();
-  run_.raycaster = std::make_unique<WheelRaycaster>(run_.world, body);
+  run_.raycaster = std::make_unique<WheelRaycaster>(Rigid());
   run_.vehicle = std::make_unique<btRaycastVehicle>(tuning, body, run_.raycaster.get());
   run_.vehicle->setCoordinateSystem(0, 1, 2);
   for (int i = 0; i < kWheels; ++i) {

@@ -1,25 +1,25 @@
 #pragma once
 // The suspension rays of one vehicle: they see solid colliders only, never the vehicle's own body
-// or any trigger volume (a trigger under a wheel would otherwise hide the road).
-#include <BulletDynamics/Vehicle/btVehicleRaycaster.h>
+// or any trigger volume (a trigger under a wheel would otherwise hide the road). They are the
+// physics layer's exact ray test, as Bullet's own loses centimetres against large ground boxes.
+#include "platform/engine/Ref.h"
+#include "platform/physics/Rigidbody.h"
 
-class btCollisionObject;
-class btCollisionWorld;
+#include <BulletDynamics/Vehicle/btVehicleRaycaster.h>
 
 namespace vehicle {
 
 /// Casts a vehicle's wheel rays into the physics world.
 class WheelRaycaster final : public btVehicleRaycaster {
  public:
-  /// Rays into world that pass through chassis.
-  WheelRaycaster(btCollisionWorld* world, const btCollisionObject* chassis) : world_(world), chassis_(chassis) {}
+  /// Rays that pass through the colliders of chassis.
+  explicit WheelRaycaster(engine::Rigidbody* chassis) : chassis_(chassis) {}
 
   /// The nearest solid surface between from and to, or null.
   void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
  private:
-  btCollisionWorld* world_;
-  const btCollisionObject* chassis_;
+  engine::Ref<engine::Rigidbody> chassis_;
 };
 
 }  // namespace vehicle

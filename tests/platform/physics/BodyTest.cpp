@@ -1,4 +1,5 @@
-// Rigid bodies: falling, the kinematic switch, bodies joining and leaving, copies, determinism.
+// Rigid bodies: falling, the kinematic switch, bodies joining and leaving, copies, determinism,
+// bodies keeping the shape they were built with while they move, and reshaping through transforms.
 #include "tests/support/EngineFixture.h"
 
 #include "platform/engine/GameObject.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
+#include <btBulletDynamicsCommon.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -154,6 +156,85 @@ TEST_F(Body, PrimitivesComeWithMatchingColliders) {
   EXPECT_NE(ball->GetComponent<SphereCollider>(), nullptr);
   Seconds(3);
   EXPECT_THAT(ball->transform()->position().y, FloatNear(0.5f, 0.03f)) << "caught near the plane's corner";
+}
+
+// A kilometre out, world-space floats carry noise of several hundredths of a millimetre. A body
+// moving there keeps the shape it was built with: it stays in the Bullet world under the same
+// broadphase entry and, drifting slowly, falls asleep like any other body.
+struct LayoutCase {
+  const char* label;
+  void (*build)(GameObject* go);
+};
+
+class FarOut : public Body, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(FarOut, AMovingBodyIsNeverRebuiltAndFallsAsleep) {
+  Rigidbody* rb = nullptr;
+  LoadBuiltScene([&] {
+    GameObject* go = GameObject::Create("Drifter");
+    go->transform()->SetPosition({1000, 20, -1000});
+    go->transform()->SetEulerAngles({10, 30, 5});
+    GetParam().build(go);
+    rb = go->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+  });
+  Frames(1);
+  rb->SetVelocity({0.3f, 0.1f, -0.2f});
+  rb->SetAngularVelocity({0.2f, 0.5f, 0.1f});
+  const int entry = rb->nativeBody()->getBroadphaseHandle()->getUid();
+  const Vector3 start = rb->transform()->position();
+  Seconds(4);
+  EXPECT_GT(Vec3::Distance(start, rb->transform()->position()), 0.3f) << "it drifted before it slept";
+  EXPECT_EQ(rb->nativeBody()->getBroadphaseHandle()->getUid(), entry) << "taken out of the world and put back";
+  EXPECT_TRUE(rb->IsSleeping());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, FarOut,
+    ::testing::Values(LayoutCase{"BoxAbovePivot", [](GameObject* go) { go->AddComponent<BoxCollider>()->SetCenter({0, 0.5f, 0.2f}); }},
+                      LayoutCase{"BoxAndTurnedChildSphere",
+                                 [](GameObject* go) {
+                                   go->AddComponent<BoxCollider>()->SetCenter({0, 0.5f, 0});
+                                   GameObject* child = GameObject::Create("Lamp", go->transform());
+                                   child->transform()->SetLocalPosition({0.5f, 1.2f, -0.3f});
+                                   child->transform()->SetLocalEulerAngles({0, 40, 0});
+                                   child->AddComponent<SphereCollider>()->SetCenter({0, 0.1f, 0.2f});
+                                 }},
+                      LayoutCase{"ScaledCapsule",
+                                 [](GameObject* go) {
+                                   go->transform()->SetLocalScale({1.3f, 0.7f, 2.1f});
+                                   go->AddComponent<CapsuleCollider>()->SetCenter({0, 1, 0.2f});
+                                 }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Moving or scaling the object of a body's child collider reshapes the body at the next step.
+TEST_F(Body, ChildCollidersMovedOrScaledByTheirTransformsReshapeTheBody) {
+  Rigidbody* rb = nullptr;
+  Transform* lid = nullptr;
+  LoadBuiltScene([&] {
+    GameObject* go = GameObject::Create("Crate");
+    go->transform()->SetPosition({1000, 0, -1000});
+    go->AddComponent<BoxCollider>()->SetCenter({0, 0.5f, 0});
+    lid = GameObject::Create("Lid", go->transform())->transform();
+    lid->SetLocalPosition({0, 1.1f, 0});
+    lid->gameObject()->AddComponent<BoxCollider>()->SetSize({1, 0.2f, 1});
+    rb = go->AddComponent<Rigidbody>();
+    rb->SetIsKinematic(true);
+  });
+  Frames(1);
+  auto top = [] {
+    RaycastHit hit;
+    return Physics::Raycast({1000, 10, -1000}, Vec3::down, hit) ? hit.point.y : -1.0f;
+  };
+  EXPECT_THAT(top(), FloatNear(1.2f, 1e-3f));
+  const Vector3 before = rb->centerOfMass();
+  lid->SetLocalScale({1, 3, 1});
+  Frames(1);
+  EXPECT_THAT(top(), FloatNear(1.4f, 1e-3f)) << "the lid is three times as thick";
+  EXPECT_GT(rb->centerOfMass().y, before.y);
+  lid->SetLocalPosition({0, 2.1f, 0});
+  Frames(1);
+  EXPECT_THAT(top(), FloatNear(2.4f, 1e-3f)) << "the lid rose by a metre";
 }
 
 TEST_F(Body, TheSameInputsGiveTheSameResults) {

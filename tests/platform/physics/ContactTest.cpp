@@ -1,10 +1,12 @@
-// Trigger and collision callbacks: who receives them, with what, and when they end.
+// Trigger and collision callbacks: who receives them, with what, and when they end; the post-step
+// event that follows them.
 #include "ContactLog.h"
 #include "tests/support/EngineFixture.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <gmock/gmock.h>
@@ -250,6 +252,47 @@ TEST_F(Contact, ACallbackThatDeactivatesItsOwnObjectIsSafe) {
   EXPECT_FALSE(coin->activeSelf());
   EXPECT_EQ(CountOf("Truck TriggerEnter Coin"), 1);
   EXPECT_EQ(CountOf("Truck TriggerExit Coin"), 1);
+}
+
+// A post-step listener runs once per physics step, after that step's callbacks, and sees the bodies
+// where the step left them; once removed it hears no more, and one that throws is logged.
+TEST_F(Contact, PostStepListenersRunAfterEachStepsCallbacks) {
+  struct CountSteps : MonoBehaviour {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+  };
+  GameObject* truck = nullptr;
+  CountSteps* counter = nullptr;
+  LoadBuiltScene([&] {
+    Box("Finish", {0, 0, 0}, {2, 2, 2})->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    truck = Box("Truck", {-2, 0, 0});
+    auto* rb = truck->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetVelocity({8, 0, 0});
+    counter = truck->AddComponent<CountSteps>();
+  });
+  Frames(1);
+  std::vector<float> seen;
+  const int id = Physics::postStep().AddListener([&] {
+    Contacts().push_back("step");
+    seen.push_back(truck->transform()->position().x);
+  });
+  const int before = counter->steps;
+  Seconds(0.2);
+  EXPECT_EQ(CountOf("step"), counter->steps - before);
+  EXPECT_EQ(CountOf("Finish TriggerEnter Truck"), 1);
+  ASSERT_GE(Contacts().size(), 2u);
+  EXPECT_EQ(Contacts().back(), "step");
+  EXPECT_NE(Contacts()[Contacts().size() - 2], "step") << "the last step's stay callbacks came before the listener";
+  EXPECT_EQ(seen.back(), truck->transform()->position().x) << "the body was written back before";
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+
+  Physics::postStep().RemoveListener(id);
+  const int heard = CountOf("step");
+  Physics::postStep().AddListener([] { throw std::runtime_error("probe failed"); });
+  Seconds(0.1);
+  EXPECT_EQ(CountOf("step"), heard);
+  EXPECT_GE(log.Count("probe failed"), 1);
 }
 
 }  // namespace

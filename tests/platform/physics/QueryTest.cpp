@@ -1,13 +1,16 @@
-// Ray tests, sphere sweeps and overlaps; layer masks and triggers in queries; the layer registry.
+// Ray tests, sphere sweeps and overlaps; layer masks and triggers in queries; rays far out on a wide
+// ground and from inside the step; the layer registry.
 #include "tests/support/EngineFixture.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
+#include <btBulletDynamicsCommon.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -60,15 +63,43 @@ TEST_F(Query, RayReportsTheFirstHitWithItsData) {
   EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Vec3::down, 4.9f)) << "the ground lies beyond the ray's reach";
 }
 
-TEST_F(Query, RaysStayExactFarOutOnAWideGround) {
+// Rays against a ground 4 km wide (its top at y = -50) stay exact out to its far edges: straight
+// down, slanted, and into its side from beyond the edge.
+struct WideGroundCase {
+  const char* label;
+  Vector3 origin;
+  Vector3 direction;
+  Vector3 point;
+  Vector3 normal;
+};
+
+class WideGround : public Query, public ::testing::WithParamInterface<WideGroundCase> {};
+
+TEST_P(WideGround, RaysHitItExactlyFarOut) {
+  const WideGroundCase& c = GetParam();
   GameObject* plain = Box("Plain", {0, -50.5f, 0}, {4000, 1, 4000});
   Physics::SyncTransforms();
   RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast({1900, -40, -1900}, Vec3::down, hit));
+  ASSERT_TRUE(Physics::Raycast(c.origin, c.direction, hit, 5000));
   EXPECT_EQ(hit.collider->gameObject(), plain);
-  EXPECT_THAT(hit.point.y, FloatNear(-50.0f, 1e-3f));
-  EXPECT_THAT(hit.distance, FloatNear(10.0f, 1e-3f));
+  EXPECT_THAT(hit.point.x, FloatNear(c.point.x, 1e-3f));
+  EXPECT_THAT(hit.point.y, FloatNear(c.point.y, 1e-4f));
+  EXPECT_THAT(hit.point.z, FloatNear(c.point.z, 1e-3f));
+  EXPECT_THAT(hit.distance, FloatNear(Vec3::Distance(c.origin, c.point), 1e-3f));
+  EXPECT_THAT(Vec3::Distance(hit.normal, c.normal), FloatNear(0, 1e-4f));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rays, WideGround,
+    ::testing::Values(
+        WideGroundCase{"DownNearTheFarCorner", {1900, -40, -1900}, Vec3::down, {1900, -50, -1900}, Vec3::up},
+        WideGroundCase{"DownAtTheVeryEdge", {1999.99f, -49.5f, 1999.99f}, Vec3::down, {1999.99f, -50, 1999.99f}, Vec3::up},
+        WideGroundCase{"DownAtPlusOneKilometre", {1000, -49.6f, 1000}, Vec3::down, {1000, -50, 1000}, Vec3::up},
+        WideGroundCase{"DownAtMinusOneKilometre", {-1000, -49.6f, -1000}, Vec3::down, {-1000, -50, -1000}, Vec3::up},
+        WideGroundCase{"SlantedAtOneKilometre", {-1003, -49, 998}, {3, -1, 2}, {-1000, -50, 1000}, Vec3::up},
+        WideGroundCase{"LongAndShallowTowardsTheEdge", {0, -40, 0}, {1990, -10, -1990}, {1990, -50, -1990}, Vec3::up},
+        WideGroundCase{"IntoTheSideFromBeyondTheEdge", {2100, -50.25f, 1000}, Vec3::left, {2000, -50.25f, 1000}, Vec3::right}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 struct RayCase {
   const char* label;
@@ -138,6 +169,29 @@ TEST_F(Query, MovedStaticCollidersAreFoundWhereTheyAreAfterASync) {
   EXPECT_FALSE(Physics::Raycast({0, 1, 0}, Vec3::right, 100, 1 << 9)) << "nothing of its layer is left there";
   wall->SetActive(false);
   EXPECT_FALSE(Physics::Raycast({0, 1, 6}, Vec3::right, 100)) << "inactive objects are out of the world";
+}
+
+// An action inside the Bullet step (as the vehicle package's wheels are) casts rays after the step
+// has moved the bodies: it sees a falling crate where it is then, not where the step began.
+TEST_F(Query, RaysCastDuringTheStepSeeBodiesWhereTheStepMovedThem) {
+  struct Probe final : btActionInterface {
+    Rigidbody* crate = nullptr;
+    float hit = 0, top = 0;
+    void updateAction(btCollisionWorld*, btScalar) override {
+      RaycastHit h;
+      hit = Physics::Raycast({20, 30, 20}, Vec3::down, h) ? h.point.y : -1.0f;
+      top = crate->nativeBody()->getWorldTransform().getOrigin().y() + 0.5f;
+    }
+    void debugDraw(btIDebugDraw*) override {}
+  } probe;
+  GameObject* go = Box("Crate", {20, 10, 20}, {1, 1, 1});
+  probe.crate = go->AddComponent<Rigidbody>();
+  btDiscreteDynamicsWorld* world = PhysicsSystem::Get().dynamicsWorld();
+  world->addAction(&probe);
+  Seconds(0.5);
+  world->removeAction(&probe);
+  EXPECT_LT(probe.top, 9.5f) << "it fell";
+  EXPECT_THAT(probe.hit, FloatNear(probe.top, 1e-3f));
 }
 
 TEST(Layers, NamedLayersAndMasks) {
