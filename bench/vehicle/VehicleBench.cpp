@@ -36,8 +36,8 @@ void BM_StepVehicles(benchmark::State& state) {
   const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
   for (int i = 0; i < n; ++i) {
     const engine::Vector3 centre{static_cast<float>(i % side) * kSpacing, 0, static_cast<float>(i / side) * kSpacing};
-    const vehicle::VehicleSpec& spec = catalog.vehicles()[static_cast<size_t>(i) % catalog.vehicles().size()];
-    vehicle::VehicleController* v = vehicle::VehicleFactory::Build(spec, centre + engine::Vector3{kRadius, 0, 0});
+    const vehicle::VehicleModel& model = catalog.vehicles()[static_cast<size_t>(i) % catalog.vehicles().size()];
+    vehicle::VehicleController* v = vehicle::VehicleFactory::Build(model, centre + engine::Vector3{kRadius, 0, 0});
     auto* ai = v->gameObject()->AddComponent<vehicle::AIDriver>();
     ai->targetSpeed = 40;
     for (int k = 1; k <= kCirclePoints; ++k) {

@@ -108,7 +108,7 @@ void BuildCrowd(const SandboxSettings& s) {
 // data. The parts have no colliders, so the physics body and the vehicle stay as they were built;
 // the package's plain body box is hidden and its wheel models, which it turns and steers, get rims.
 void DressFireTruck(vehicle::VehicleController& truck) {
-  const vehicle::VehicleSpec::Body& b = truck.spec.body;
+  const vehicle::VehicleModel::Body& b = truck.model.body;
   const float w = b.size.x, len = b.size.z, r = b.wheelRadius;
   // The body's roof, and its lower edge just under the wheel tops.
   const float top = r + b.size.y, underside = 1.9f * r, height = top - underside;
@@ -257,13 +257,13 @@ void BuildSandboxScene() {
                              -half + settings.roadWidth};
   director->spawnRotation = engine::Quat::Identity();
   const vehicle::VehicleCatalog catalog = vehicle::VehicleCatalog::Load();
-  const vehicle::VehicleSpec* spec = catalog.Find(settings.vehicle);
-  if (!spec) {
-    const auto trucks = catalog.OfKind(vehicle::VehicleSpec::kFireTruck);
-    spec = trucks.empty() ? nullptr : trucks.front();
+  const vehicle::VehicleModel* model = catalog.Find(settings.vehicle);
+  if (!model) {
+    const auto trucks = catalog.OfKind(vehicle::VehicleModel::kFireTruck);
+    model = trucks.empty() ? nullptr : trucks.front();
   }
-  if (spec) {
-    director->truck = vehicle::VehicleFactory::Build(*spec, director->spawnPosition, director->spawnRotation);
+  if (model) {
+    director->truck = vehicle::VehicleFactory::Build(*model, director->spawnPosition, director->spawnRotation);
     DressFireTruck(*director->truck);
     camera->AddComponent<vehicle::VehicleCamera>()->target = director->truck;  // C changes its mode
   } else

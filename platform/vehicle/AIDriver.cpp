@@ -130,7 +130,7 @@ void AIDriver::FixedUpdate() {
   const Vector3 local = t->InverseTransformPoint(aim);
   const float reach2 = local.x * local.x + local.z * local.z;
   const float curvature = reach2 > 1e-4f ? 2.0f * local.x / reach2 : 0.0f;
-  const float wheelAngle = std::atan(curvature * vehicle_->spec.body.wheelbase) * engine::Mathf::Rad2Deg;
+  const float wheelAngle = std::atan(curvature * vehicle_->model.body.wheelbase) * engine::Mathf::Rad2Deg;
   const float steer = std::clamp(wheelAngle / std::max(vehicle_->SteerLock(), 1.0f), -1.0f, 1.0f);
 
   // Gas towards the desired speed, brakes above it (never at a standstill, where the brake would

@@ -41,17 +41,17 @@ float PeakPowerShare() {
 }
 }  // namespace
 
-Drivetrain::Drivetrain(const VehicleSpec& spec)
-    : idleRpm_(spec.idleRpm), maxRpm_(spec.maxRpm), wheelRadius_(spec.body.wheelRadius) {
-  const int n = std::max(1, spec.gears);
-  const float top = spec.topSpeed / 3.6f;
+Drivetrain::Drivetrain(const VehicleModel& model)
+    : idleRpm_(model.idleRpm), maxRpm_(model.maxRpm), wheelRadius_(model.body.wheelRadius) {
+  const int n = std::max(1, model.gears);
+  const float top = model.topSpeed / 3.6f;
   const float topRatio = kTopGearRpmShare * maxRpm_ * kRpmToRadPerSecond * wheelRadius_ / top;
   ratios_.resize(n);
   for (int i = 0; i < n; ++i) {
     const float steps = n > 1 ? static_cast<float>(n - 1 - i) / static_cast<float>(n - 1) : 0.0f;
     ratios_[i] = topRatio * std::pow(kRatioSpread, steps);
   }
-  peakTorque_ = spec.power * 1000.0f / (PeakPowerShare() * maxRpm_ * kRpmToRadPerSecond);
+  peakTorque_ = model.power * 1000.0f / (PeakPowerShare() * maxRpm_ * kRpmToRadPerSecond);
 }
 
 float Drivetrain::Ratio(int gear) const {

@@ -1,7 +1,7 @@
 #pragma once
 // Engine and gearbox figures derived from a vehicle's data: a torque curve scaled so its peak power
 // is the rated power, and gear ratios that put the top gear's best power at the rated top speed.
-#include "platform/vehicle/VehicleSpec.h"
+#include "platform/vehicle/VehicleModel.h"
 
 #include <vector>
 
@@ -18,8 +18,8 @@ class Drivetrain {
   static constexpr float kEfficiency = 0.9f;
 
   Drivetrain() = default;
-  /// Figures for spec.
-  explicit Drivetrain(const VehicleSpec& spec);
+  /// Figures for model.
+  explicit Drivetrain(const VehicleModel& model);
 
   /// Number of forward gears.
   int gears() const { return static_cast<int>(ratios_.size()); }

@@ -68,7 +68,7 @@ void VehicleCamera::Place(const VehicleController& v, bool snap) {
       break;
     }
     case CameraMode::FirstPerson: {
-      const VehicleSpec::Body& b = v.spec.body;
+      const VehicleModel::Body& b = v.model.body;
       const Vector3 seat{kSeat.x * b.size.x, b.wheelRadius + kSeat.y * b.size.y, kSeat.z * b.size.z};
       cam->SetPositionAndRotation(car->TransformPoint(seat), car->rotation());
       break;

@@ -97,8 +97,8 @@ class EntryReader {
 
 constexpr float kHuge = 1e7f;
 
-VehicleSpec ReadEntry(const json& e, EntryReader& r) {
-  VehicleSpec s;
+VehicleModel ReadEntry(const json& e, EntryReader& r) {
+  VehicleModel s;
   r.KnownKeys(e, "", {"name", "kind", "mass", "power", "topSpeed", "reverseSpeed", "drive", "idleRpm", "maxRpm",
                       "gears", "handling", "body", "selection"});
   r.Text(e, "name", s.name, true);
@@ -112,9 +112,9 @@ VehicleSpec ReadEntry(const json& e, EntryReader& r) {
   r.Integer(e, "gears", s.gears, 1, 12);
   if (auto it = e.find("drive"); it != e.end()) {
     const std::string d = it->is_string() ? it->get<std::string>() : "";
-    if (d == "front") s.drive = VehicleSpec::Drive::Front;
-    else if (d == "rear") s.drive = VehicleSpec::Drive::Rear;
-    else if (d == "all") s.drive = VehicleSpec::Drive::All;
+    if (d == "front") s.drive = VehicleModel::Drive::Front;
+    else if (d == "rear") s.drive = VehicleModel::Drive::Rear;
+    else if (d == "all") s.drive = VehicleModel::Drive::All;
     else r.Fail("'drive' must be \"front\", \"rear\" or \"all\"");
   }
   if (r.ok() && s.maxRpm <= s.idleRpm) r.Fail("'maxRpm' must be above 'idleRpm'");
@@ -179,26 +179,26 @@ VehicleCatalog VehicleCatalog::Parse(std::string_view text, std::string_view sou
   for (size_t i = 0; i < list.size(); ++i) {
     EntryReader reader(source, i);
     if (!list[i].is_object()) reader.Fail("not an object");
-    VehicleSpec spec = reader.ok() ? ReadEntry(list[i], reader) : VehicleSpec{};
-    if (reader.ok() && catalog.Find(spec.name)) reader.Fail(Str("the name \"", spec.name, "\" is taken by an earlier vehicle"));
+    VehicleModel model = reader.ok() ? ReadEntry(list[i], reader) : VehicleModel{};
+    if (reader.ok() && catalog.Find(model.name)) reader.Fail(Str("the name \"", model.name, "\" is taken by an earlier vehicle"));
     if (!reader.ok()) {
       engine::Debug::LogError(Str(source, ": vehicle ", i, " skipped: ", reader.error()));
       continue;
     }
-    catalog.vehicles_.push_back(std::move(spec));
+    catalog.vehicles_.push_back(std::move(model));
   }
   return catalog;
 }
 
-std::vector<const VehicleSpec*> VehicleCatalog::OfKind(std::string_view kind) const {
-  std::vector<const VehicleSpec*> out;
-  for (const VehicleSpec& v : vehicles_)
+std::vector<const VehicleModel*> VehicleCatalog::OfKind(std::string_view kind) const {
+  std::vector<const VehicleModel*> out;
+  for (const VehicleModel& v : vehicles_)
     if (v.kind == kind) out.push_back(&v);
   return out;
 }
 
-const VehicleSpec* VehicleCatalog::Find(std::string_view name) const {
-  for (const VehicleSpec& v : vehicles_)
+const VehicleModel* VehicleCatalog::Find(std::string_view name) const {
+  for (const VehicleModel& v : vehicles_)
     if (v.name == name) return &v;
   return nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The vehicles the game offers, read from the content's data/vehicles.json.
-#include "platform/vehicle/VehicleSpec.h"
+#include "platform/vehicle/VehicleModel.h"
 
 #include <filesystem>
 #include <string_view>
@@ -19,14 +19,14 @@ class VehicleCatalog {
   static VehicleCatalog Parse(std::string_view text, std::string_view source);
 
   /// Every vehicle read, in file order.
-  const std::vector<VehicleSpec>& vehicles() const { return vehicles_; }
-  /// The vehicles of one kind (VehicleSpec::kFireTruck, kAmbulance), in file order.
-  std::vector<const VehicleSpec*> OfKind(std::string_view kind) const;
+  const std::vector<VehicleModel>& vehicles() const { return vehicles_; }
+  /// The vehicles of one kind (VehicleModel::kFireTruck, kAmbulance), in file order.
+  std::vector<const VehicleModel*> OfKind(std::string_view kind) const;
   /// The vehicle named name, or null.
-  const VehicleSpec* Find(std::string_view name) const;
+  const VehicleModel* Find(std::string_view name) const;
 
  private:
-  std::vector<VehicleSpec> vehicles_;
+  std::vector<VehicleModel> vehicles_;
 };
 
 }  // namespace vehicle

@@ -54,11 +54,11 @@ constexpr float kMountTolerance = 1e-3f;
 // A pedal counts as pressed above this.
 constexpr float kPressed = 0.1f;
 
-int DrivenWheels(VehicleSpec::Drive drive) { return drive == VehicleSpec::Drive::All ? 4 : 2; }
+int DrivenWheels(VehicleModel::Drive drive) { return drive == VehicleModel::Drive::All ? 4 : 2; }
 
-bool Driven(VehicleSpec::Drive drive, int wheel) {
+bool Driven(VehicleModel::Drive drive, int wheel) {
   const bool front = wheel < 2;
-  return drive == VehicleSpec::Drive::All || (drive == VehicleSpec::Drive::Front) == front;
+  return drive == VehicleModel::Drive::All || (drive == VehicleModel::Drive::Front) == front;
 }
 }  // namespace
 
@@ -69,8 +69,8 @@ VehicleController::Runtime::~Runtime() = default;
 VehicleController::~VehicleController() { Detach(); }
 
 float VehicleController::SteerLock() const {
-  const float speedShare = std::min(std::fabs(run_.forwardSpeed) / spec.topSpeed, 1.0f);
-  return engine::Mathf::Lerp(spec.handling.steerAngle, spec.handling.highSpeedSteerAngle, speedShare);
+  const float speedShare = std::min(std::fabs(run_.forwardSpeed) / model.topSpeed, 1.0f);
+  return engine::Mathf::Lerp(model.handling.steerAngle, model.handling.highSpeedSteerAngle, speedShare);
 }
 
 engine::Rigidbody* VehicleController::Rigid() const { return GetComponent<engine::Rigidbody>(); }
@@ -92,7 +92,7 @@ void VehicleController::ShiftUp() {
     run_.direction = 1;
     run_.gear = 0;
   } else {
-    run_.gear = std::min(run_.gear + 1, std::max(1, spec.gears) - 1);
+    run_.gear = std::min(run_.gear + 1, std::max(1, model.gears) - 1);
   }
   run_.shiftTimer = kShiftPause;
 }
@@ -146,7 +146,7 @@ VehicleInputs VehicleController::Obeyed() const {
 
 engine::Vector3 VehicleController::Mount(int wheel) const {
   // The wheels hang so that the vehicle's origin is on the ground once the springs carry its weight.
-  const VehicleSpec::Body& b = spec.body;
+  const VehicleModel::Body& b = model.body;
   const float sag = std::min(kGravity / b.suspensionStiffness, 0.8f * b.suspensionTravel);
   return {(wheel % 2 == 0 ? -0.5f : 0.5f) * b.track, b.wheelRadius + b.suspensionTravel - sag,
           (wheel < 2 ? 0.5f : -0.5f) * b.wheelbase};
@@ -163,7 +163,7 @@ void VehicleController::Rig(btRigidBody* body) {
     return;
   }
 
-  const VehicleSpec::Body& b = spec.body;
+  const VehicleModel::Body& b = model.body;
   const float n = static_cast<float>(kWheels);
   btRaycastVehicle::btVehicleTuning tuning;
   tuning.m_suspensionStiffness = b.suspensionStiffness / n;
@@ -171,8 +171,8 @@ void VehicleController::Rig(btRigidBody* body) {
   tuning.m_suspensionCompression = damping;
   tuning.m_suspensionDamping = damping;
   tuning.m_maxSuspensionTravelCm = b.suspensionTravel * 100.0f;
-  tuning.m_frictionSlip = spec.handling.grip;
-  tuning.m_maxSuspensionForce = spec.mass * kGravity * 2.0f;
+  tuning.m_frictionSlip = model.handling.grip;
+  tuning.m_maxSuspensionForce = model.mass * kGravity * 2.0f;
 
   run_.vehicle.reset();
   run_.raycaster = std::make_unique<WheelRaycaster>(Rigid());
@@ -186,10 +186,10 @@ void VehicleController::Rig(btRigidBody* body) {
   run_.vehicle->resetSuspension();
   run_.chassis = body;
   run_.centerOfMass = com;
-  run_.drivetrain = Drivetrain(spec);
-  const float top = spec.topSpeed / 3.6f;
-  run_.dragCoefficient = kDragPowerShare * spec.power * 1000.0f / (top * top * top);
-  if (run_.engineRunning && run_.rpm == 0) run_.rpm = spec.idleRpm;
+  run_.drivetrain = Drivetrain(model);
+  const float top = model.topSpeed / 3.6f;
+  run_.dragCoefficient = kDragPowerShare * model.power * 1000.0f / (top * top * top);
+  if (run_.engineRunning && run_.rpm == 0) run_.rpm = model.idleRpm;
 }
 
 float VehicleController::Gearbox(float gas, float roadSpeed, float dt) {
@@ -230,7 +230,7 @@ void VehicleController::PhysicsStep(float dt) {
 
   // Steering follows the driver at the handling's rate; the lock narrows with speed.
   const VehicleInputs in = Obeyed();
-  const VehicleSpec::Handling& h = spec.handling;
+  const VehicleModel::Handling& h = model.handling;
   run_.steer = engine::Mathf::MoveTowards(run_.steer, std::clamp(in.steer, -1.0f, 1.0f), h.steerSpeed * dt);
   const float lock = SteerLock() * engine::Mathf::Deg2Rad;
 
@@ -255,7 +255,7 @@ void VehicleController::PhysicsStep(float dt) {
   float force = 0;
   const bool connected = run_.engineRunning && !NGear;
   if (connected && gas > 0 && wheelRpm < d.maxRpm()) {
-    const float limit = run_.direction > 0 ? spec.topSpeed : spec.reverseSpeed;
+    const float limit = run_.direction > 0 ? model.topSpeed : model.reverseSpeed;
     const float ownWay = forwardSpeed * 3.6f * static_cast<float>(run_.direction);
     const float governor = std::clamp((limit - ownWay) / kGovernorBand, 0.0f, 1.0f);
     force = d.DriveForce(run_.rpm, run_.gear) * gas * governor * static_cast<float>(run_.direction);
@@ -264,7 +264,7 @@ void VehicleController::PhysicsStep(float dt) {
   // Brakes: pedal, handbrake, the hold of a stopped vehicle, engine braking and rolling resistance.
   const float weightPerWheel = mass * kGravity / static_cast<float>(kWheels);
   const bool held = gas < 0.01f && std::fabs(forwardSpeed) < kStopped;
-  const int driven = DrivenWheels(spec.drive);
+  const int driven = DrivenWheels(model.drive);
   for (int i = 0; i < kWheels; ++i) {
     btWheelInfo& w = run_.vehicle->getWheelInfo(i);
     const bool rear = i >= 2;
@@ -272,10 +272,10 @@ void VehicleController::PhysicsStep(float dt) {
     if (held) brake = std::max(brake, kHoldBrake * weightPerWheel);
     if (rear) brake += std::clamp(in.handbrake, 0.0f, 1.0f) * kHandbrake * 2.0f * weightPerWheel;
     brake += kRollingResistance * weightPerWheel;
-    if (connected && gas < 0.01f && Driven(spec.drive, i))
+    if (connected && gas < 0.01f && Driven(model.drive, i))
       brake += kEngineBraking * mass * kGravity / static_cast<float>(driven);
     const bool braking = pedal > 0.01f || (rear && in.handbrake > 0.01f);
-    run_.vehicle->applyEngineForce(braking || !Driven(spec.drive, i) ? 0.0f : force / static_cast<float>(driven), i);
+    run_.vehicle->applyEngineForce(braking || !Driven(model.drive, i) ? 0.0f : force / static_cast<float>(driven), i);
     run_.vehicle->setBrake(brake * dt, i);
     w.m_frictionSlip = rear && in.handbrake > 0.01f ? h.grip * kHandbrakeGrip : h.grip;
     if (i < 2) run_.vehicle->setSteeringValue(run_.steer * lock, i);
@@ -298,7 +298,7 @@ void VehicleController::PhysicsStep(float dt) {
     ++run_.grounded;
     ground += contact.m_contactNormalWS;
   }
-  run_.spin += forwardSpeed * dt / spec.body.wheelRadius;
+  run_.spin += forwardSpeed * dt / model.body.wheelRadius;
 
   // The wheels act after the step has moved the body, so a held vehicle on a slope would creep down
   // by what gravity adds in each step. Holding it means taking that away ahead of the next step,

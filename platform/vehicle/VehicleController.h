@@ -10,7 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/Drivetrain.h"
 #include "platform/vehicle/VehicleInputs.h"
-#include "platform/vehicle/VehicleSpec.h"
+#include "platform/vehicle/VehicleModel.h"
 
 #include <array>
 #include <memory>
@@ -39,7 +39,7 @@ class VehicleController : public engine::MonoBehaviour {
   static inline engine::Ref<VehicleController> current;
 
   /// Engine, handling and body data; read when the wheels are first built on the rigid body.
-  VehicleSpec spec;
+  VehicleModel model;
   /// Whether inputs are obeyed; without control the vehicle coasts and holds still once stopped.
   bool canControl = true;
   /// Driven by a script or AI driver through SetInputs instead of by the player.
@@ -60,8 +60,8 @@ class VehicleController : public engine::MonoBehaviour {
   std::vector<engine::Ref<engine::GameObject>> effects;
 
   VehicleController() = default;
-  /// A vehicle with spec.
-  explicit VehicleController(VehicleSpec spec) : spec(std::move(spec)) {}
+  /// A vehicle with model.
+  explicit VehicleController(VehicleModel model) : model(std::move(model)) {}
   /// Copies the configuration; the copy builds its own wheels.
   VehicleController(const VehicleController& other) = default;
   ~VehicleController() override;

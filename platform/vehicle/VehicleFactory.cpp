@@ -20,21 +20,21 @@ constexpr float kWheelWidthShare = 0.6f;  // wheel width as a share of the radiu
 constexpr float kEngineLoopLength = 2.0f;
 
 engine::Color BodyColour(const std::string& kind) {
-  return kind == VehicleSpec::kAmbulance ? engine::Color::White() : engine::Color::Red();
+  return kind == VehicleModel::kAmbulance ? engine::Color::White() : engine::Color::Red();
 }
 }  // namespace
 
-VehicleController* VehicleFactory::Build(const VehicleSpec& spec, const Vector3& position,
+VehicleController* VehicleFactory::Build(const VehicleModel& model, const Vector3& position,
                                          const engine::Quaternion& rotation) {
-  const VehicleSpec::Body& b = spec.body;
-  GameObject* root = GameObject::Create(spec.name);
+  const VehicleModel::Body& b = model.body;
+  GameObject* root = GameObject::Create(model.name);
   root->transform()->SetPositionAndRotation(position, rotation);
   const Vector3 bodyCentre{0, b.wheelRadius + b.size.y * 0.5f, 0};
 
-  GameObject* model = GameObject::Create("Body", root->transform());
-  model->transform()->SetLocalPosition(bodyCentre);
-  model->transform()->SetLocalScale(b.size);
-  model->AddComponent<engine::Renderer>(engine::PrimitiveType::Cube)->material.color = BodyColour(spec.kind);
+  GameObject* shell = GameObject::Create("Body", root->transform());
+  shell->transform()->SetLocalPosition(bodyCentre);
+  shell->transform()->SetLocalScale(b.size);
+  shell->AddComponent<engine::Renderer>(engine::PrimitiveType::Cube)->material.color = BodyColour(model.kind);
 
   static constexpr std::array<const char*, VehicleController::kWheels> kNames{"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
   std::array<engine::Transform*, VehicleController::kWheels> wheels{};
@@ -55,12 +55,12 @@ VehicleController* VehicleFactory::Build(const VehicleSpec& spec, const Vector3&
   if (source->isActiveAndEnabled()) source->Play();
 
   auto* rb = root->AddComponent<engine::Rigidbody>();
-  rb->SetMass(spec.mass);
+  rb->SetMass(model.mass);
   auto* box = root->AddComponent<engine::BoxCollider>();
   box->SetSize(b.size);
   box->SetCenter(bodyCentre);
 
-  auto* controller = root->AddComponent<VehicleController>(spec);
+  auto* controller = root->AddComponent<VehicleController>(model);
   controller->engineSound = source;
   for (int i = 0; i < VehicleController::kWheels; ++i) controller->wheelModels[i] = wheels[i];
   return controller;

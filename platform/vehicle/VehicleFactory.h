@@ -1,7 +1,7 @@
 #pragma once
 // Builds a ready-to-drive vehicle object from a vehicle's data.
 #include "platform/engine/Math.h"
-#include "platform/vehicle/VehicleSpec.h"
+#include "platform/vehicle/VehicleModel.h"
 
 namespace vehicle {
 
@@ -12,8 +12,8 @@ class VehicleController;
 /// "Wheel RR" (wheel models) and "Audio" holding "EngineSound" (the looping engine sound).
 class VehicleFactory {
  public:
-  /// Builds spec's vehicle in the active scene with its origin (on the ground between the wheels) at position.
-  static VehicleController* Build(const VehicleSpec& spec, const engine::Vector3& position,
+  /// Builds model's vehicle in the active scene with its origin (on the ground between the wheels) at position.
+  static VehicleController* Build(const VehicleModel& model, const engine::Vector3& position,
                                   const engine::Quaternion& rotation = engine::Quat::Identity());
 };
 

@@ -40,7 +40,7 @@ TEST_F(Driver, CompletesAClosedLoopInsideItsCorridorSlowingForTheCorners) {
   // A 150 m by 70 m block, driven anticlockwise seen from above, with points along its sides.
   const std::vector<Vector3> loop = {{0, 0, 0},    {0, 0, 75},   {0, 0, 150},  {-35, 0, 150}, {-70, 0, 150},
                                      {-70, 0, 75}, {-70, 0, 0},  {-35, 0, 0}};
-  VehicleController* v = Spawn(Spec("City Ambulance"));
+  VehicleController* v = Spawn(Model("City Ambulance"));
   AIDriver* ai = Drive(v, loop, true);
   ai->targetSpeed = 70;
   ai->cornerSpeed = 25;
@@ -72,7 +72,7 @@ TEST_F(Driver, CompletesAClosedLoopInsideItsCorridorSlowingForTheCorners) {
 
 TEST_F(Driver, StopsAtTheEndOfAnOpenPath) {
   const std::vector<Vector3> path = {{0, 0, 40}, {20, 0, 80}, {20, 0, 120}};
-  VehicleController* v = Spawn(Spec("Paramedic Van"));
+  VehicleController* v = Spawn(Model("Paramedic Van"));
   AIDriver* ai = Drive(v, path, false);
   ai->targetSpeed = 50;
   float worst = 0;
@@ -91,7 +91,7 @@ TEST_F(Driver, StopsAtTheEndOfAnOpenPath) {
 }
 
 TEST_F(Driver, DisabledDriverStopsTheVehicleAndEnabledItDrivesOn) {
-  VehicleController* v = Spawn(Spec("Rescue Pumper"));
+  VehicleController* v = Spawn(Model("Rescue Pumper"));
   AIDriver* ai = Drive(v, {{0, 0, 300}, {0, 0, 600}}, false);
   ai->SetEnabled(false);  // a race start holds the opponents until GO
   Seconds(3);
@@ -109,7 +109,7 @@ TEST_F(Driver, DriverWithoutAVehicleOrPathDoesNothing) {
   lone->path = {{0, 0, 10}};
   Frames(3);
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "AIDriver on 'Lone' has no VehicleController"));
-  VehicleController* v = Spawn(Spec("Fire Engine"));
+  VehicleController* v = Spawn(Model("Fire Engine"));
   v->gameObject()->AddComponent<AIDriver>();
   Seconds(2);
   EXPECT_LT(v->speed(), 0.1f);

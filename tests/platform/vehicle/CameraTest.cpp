@@ -20,7 +20,7 @@ class Camera : public VehicleWorld {
 };
 
 TEST_F(Camera, ThirdPersonEasesInBehindTheActiveVehicle) {
-  vehicle::VehicleController* v = Spawn(Spec("Fire Engine"));
+  vehicle::VehicleController* v = Spawn(Model("Fire Engine"));
   VehicleCamera* cam = MakeCamera();
   Frames(1);
   EXPECT_EQ(cam->Followed(), v) << "without a target it follows the active player vehicle";
@@ -43,7 +43,7 @@ TEST_F(Camera, ThirdPersonEasesInBehindTheActiveVehicle) {
   EXPECT_NEAR(behind().z, -cam->distance, 0.1f);
 
   // An explicit target wins over the active vehicle.
-  vehicle::VehicleController* other = Spawn(Spec("City Ambulance"), {-40, 0, 0});
+  vehicle::VehicleController* other = Spawn(Model("City Ambulance"), {-40, 0, 0});
   EXPECT_EQ(cam->Followed(), other);
   cam->target = v;
   Frames(1);
@@ -53,7 +53,7 @@ TEST_F(Camera, ThirdPersonEasesInBehindTheActiveVehicle) {
 }
 
 TEST_F(Camera, ModesCycleInOrderAndPlaceTheCameraEach) {
-  vehicle::VehicleController* v = Spawn(Spec("City Ambulance"));
+  vehicle::VehicleController* v = Spawn(Model("City Ambulance"));
   VehicleCamera* cam = MakeCamera();
   Frames(1);
   const Mode order[] = {Mode::FirstPerson, Mode::Top, Mode::Fixed, Mode::Cinematic, Mode::ThirdPerson};
@@ -66,7 +66,7 @@ TEST_F(Camera, ModesCycleInOrderAndPlaceTheCameraEach) {
     const Vector3 look = cam->transform()->forward();
     switch (expected) {
       case Mode::FirstPerson:
-        EXPECT_LT(std::fabs(v->transform()->InverseTransformPoint(at).z), v->spec.body.size.z / 2) << "inside the cab";
+        EXPECT_LT(std::fabs(v->transform()->InverseTransformPoint(at).z), v->model.body.size.z / 2) << "inside the cab";
         EXPECT_GT(Dot(look, v->transform()->forward()), 0.99f);
         break;
       case Mode::Top:
@@ -95,7 +95,7 @@ TEST_F(Camera, ModesCycleInOrderAndPlaceTheCameraEach) {
 }
 
 TEST_F(Camera, CameraKeyStepsToTheNextMode) {
-  Spawn(Spec("City Ambulance"));
+  Spawn(Model("City Ambulance"));
   VehicleCamera* cam = MakeCamera();
   Key(KeyCode::C, true);
   Frames(1);
@@ -105,7 +105,7 @@ TEST_F(Camera, CameraKeyStepsToTheNextMode) {
 }
 
 TEST_F(Camera, FixedCameraMovesOnOnceTheVehicleIsFar) {
-  vehicle::VehicleController* v = Spawn(Spec("Rapid Responder"));
+  vehicle::VehicleController* v = Spawn(Model("Rapid Responder"));
   VehicleCamera* cam = MakeCamera();
   cam->cameraMode = Mode::Fixed;
   Frames(1);

@@ -10,7 +10,7 @@
 namespace {
 using sirens::testing::EngineFixture;
 using vehicle::VehicleCatalog;
-using vehicle::VehicleSpec;
+using vehicle::VehicleModel;
 
 class Catalog : public EngineFixture {};
 
@@ -18,16 +18,16 @@ TEST_F(Catalog, ShippedTableOffersFireTrucksAndAmbulances) {
   const VehicleCatalog catalog = VehicleCatalog::Load();
   EXPECT_FALSE(log.Contains(engine::LogType::Error, "")) << "the shipped table reads cleanly";
   EXPECT_FALSE(log.Contains(engine::LogType::Warning, ""));
-  for (const char* kind : {VehicleSpec::kFireTruck, VehicleSpec::kAmbulance}) {
+  for (const char* kind : {VehicleModel::kFireTruck, VehicleModel::kAmbulance}) {
     const auto list = catalog.OfKind(kind);
     ASSERT_GE(list.size(), 2u) << kind;
     EXPECT_FALSE(list.front()->selection.locked) << "the first " << kind << " is free to play";
-    for (const VehicleSpec* v : list)
+    for (const VehicleModel* v : list)
       EXPECT_TRUE(!v->selection.locked || (v->selection.unlockThroughCoins && v->selection.price > 0)) << v->name;
   }
   std::set<std::string> names;
-  for (const VehicleSpec& v : catalog.vehicles()) EXPECT_TRUE(names.insert(v.name).second) << v.name;
-  EXPECT_EQ(catalog.OfKind(VehicleSpec::kFireTruck).size() + catalog.OfKind(VehicleSpec::kAmbulance).size(),
+  for (const VehicleModel& v : catalog.vehicles()) EXPECT_TRUE(names.insert(v.name).second) << v.name;
+  EXPECT_EQ(catalog.OfKind(VehicleModel::kFireTruck).size() + catalog.OfKind(VehicleModel::kAmbulance).size(),
             catalog.vehicles().size());
 }
 
@@ -42,14 +42,14 @@ TEST_F(Catalog, ReadsEveryFieldOfAnEntry) {
                     "price": 750, "info": "soon"}}]})",
                                                  "test.json");
   ASSERT_EQ(c.vehicles().size(), 1u);
-  const VehicleSpec& v = c.vehicles()[0];
+  const VehicleModel& v = c.vehicles()[0];
   EXPECT_EQ(v.name, "Test Truck");
   EXPECT_EQ(v.kind, "firetruck");
   EXPECT_FLOAT_EQ(v.mass, 5000);
   EXPECT_FLOAT_EQ(v.power, 200);
   EXPECT_FLOAT_EQ(v.topSpeed, 120);
   EXPECT_FLOAT_EQ(v.reverseSpeed, 22);
-  EXPECT_EQ(v.drive, VehicleSpec::Drive::All);
+  EXPECT_EQ(v.drive, VehicleModel::Drive::All);
   EXPECT_FLOAT_EQ(v.idleRpm, 600);
   EXPECT_FLOAT_EQ(v.maxRpm, 3000);
   EXPECT_EQ(v.gears, 4);
@@ -117,7 +117,7 @@ TEST_F(Catalog, UnknownFieldsAreWarnedAboutAndTheEntryKept) {
   const VehicleCatalog c =
       VehicleCatalog::Parse(R"({"vehicles": [{"name": "A", "kind": "firetruck", "topspeed": 90, "body": {"colour": 1}}]})", "t.json");
   ASSERT_EQ(c.vehicles().size(), 1u);
-  EXPECT_FLOAT_EQ(c.vehicles()[0].topSpeed, VehicleSpec{}.topSpeed);
+  EXPECT_FLOAT_EQ(c.vehicles()[0].topSpeed, VehicleModel{}.topSpeed);
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "t.json: vehicle 0: unknown field 'topspeed' ignored"));
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "unknown field 'body.colour' ignored"));
 }
@@ -135,7 +135,7 @@ TEST_F(Catalog, UnreadableTablesGiveNoVehicles) {
 
 TEST_F(Catalog, DrivetrainDeliversTheRatedPowerAndTopSpeed) {
   const VehicleCatalog catalog = VehicleCatalog::Load();
-  for (const VehicleSpec& v : catalog.vehicles()) {
+  for (const VehicleModel& v : catalog.vehicles()) {
     const vehicle::Drivetrain d(v);
     EXPECT_NEAR(d.PeakPower(), v.power, v.power * 0.01f) << v.name;
     EXPECT_NEAR(d.Speed(vehicle::Drivetrain::kTopGearRpmShare * v.maxRpm, d.gears() - 1) * 3.6f, v.topSpeed, 0.5f)

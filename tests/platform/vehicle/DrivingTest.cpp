@@ -27,7 +27,7 @@ class Driving : public VehicleWorld {
   // Full throttle until the vehicle has held its top speed for a while; false when it never got there.
   bool FlatOut(VehicleController* v) {
     Key(KeyCode::UpArrow, true);
-    const bool reached = RunUntil([&] { return v->speed() >= v->spec.topSpeed * 0.97f; }, 90) >= 0;
+    const bool reached = RunUntil([&] { return v->speed() >= v->model.topSpeed * 0.97f; }, 90) >= 0;
     Seconds(3);
     return reached;
   }
@@ -44,15 +44,15 @@ class Driving : public VehicleWorld {
 
 TEST_F(Driving, EveryVehicleAcceleratesToItsTopSpeedAndBrakesToAStop) {
   Settings::Instance().autoReverse = false;  // a held brake must not back the vehicle away afterwards
-  for (const vehicle::VehicleSpec& spec : catalog.vehicles()) {
-    SCOPED_TRACE(spec.name);
-    VehicleController* v = Spawn(spec, {0, 0, -1000});
+  for (const vehicle::VehicleModel& model : catalog.vehicles()) {
+    SCOPED_TRACE(model.name);
+    VehicleController* v = Spawn(model, {0, 0, -1000});
     Key(KeyCode::UpArrow, true);
     const double toSixty = RunUntil([&] { return v->speed() >= 60; }, kZeroToSixty);
     EXPECT_GE(toSixty, 0) << "0-60 km/h took longer than " << kZeroToSixty << " s";
-    EXPECT_GE(RunUntil([&] { return v->speed() >= spec.topSpeed * 0.9f; }, 60), 0);
+    EXPECT_GE(RunUntil([&] { return v->speed() >= model.topSpeed * 0.9f; }, 60), 0);
     Seconds(10);
-    EXPECT_NEAR(v->speed(), spec.topSpeed, spec.topSpeed * 0.1f);
+    EXPECT_NEAR(v->speed(), model.topSpeed, model.topSpeed * 0.1f);
     EXPECT_EQ(v->currentGear(), v->drivetrain().gears() - 1) << "the automatic gearbox is in top gear";
 
     Key(KeyCode::UpArrow, false);
@@ -61,7 +61,7 @@ TEST_F(Driving, EveryVehicleAcceleratesToItsTopSpeedAndBrakesToAStop) {
     const float speed = v->speed() / 3.6f;
     EXPECT_GE(RunUntil([&] { return v->speed() < 0.5f; }, 30), 0);
     const Vector3 to = v->transform()->position();
-    EXPECT_LE(Distance(from, to), speed * speed / (2 * kBrakeShare * spec.handling.brake));
+    EXPECT_LE(Distance(from, to), speed * speed / (2 * kBrakeShare * model.handling.brake));
     EXPECT_LT(std::fabs(to.x - from.x), 1.0f) << "it brakes in a straight line";
     Key(KeyCode::DownArrow, false);
     engine::Object::Destroy(v->gameObject());
@@ -70,9 +70,9 @@ TEST_F(Driving, EveryVehicleAcceleratesToItsTopSpeedAndBrakesToAStop) {
 }
 
 TEST_F(Driving, VehiclesAtRestStayStill) {
-  for (const vehicle::VehicleSpec& spec : catalog.vehicles()) {
-    SCOPED_TRACE(spec.name);
-    VehicleController* v = Spawn(spec);
+  for (const vehicle::VehicleModel& model : catalog.vehicles()) {
+    SCOPED_TRACE(model.name);
+    VehicleController* v = Spawn(model);
     Seconds(2);
     const Vector3 position = v->transform()->position();
     const engine::Quaternion rotation = v->transform()->rotation();
@@ -86,19 +86,19 @@ TEST_F(Driving, VehiclesAtRestStayStill) {
     EXPECT_LT(fastest, 0.01f);
     EXPECT_NEAR(position.y, 0, 0.02f) << "the springs carry it with its origin on the ground";
     EXPECT_EQ(v->groundedWheels(), VehicleController::kWheels);
-    EXPECT_NEAR(v->transform()->Find("Wheel FL")->position().y, spec.body.wheelRadius, 0.02f) << "wheel models on the road";
+    EXPECT_NEAR(v->transform()->Find("Wheel FL")->position().y, model.body.wheelRadius, 0.02f) << "wheel models on the road";
     engine::Object::Destroy(v->gameObject());
     Frames(1);
   }
 }
 
 TEST_F(Driving, FullLockAtTopSpeedDoesNotTipAVehicleOver) {
-  for (const vehicle::VehicleSpec& spec : catalog.vehicles()) {
-    SCOPED_TRACE(spec.name);
-    VehicleController* v = Spawn(spec);
+  for (const vehicle::VehicleModel& model : catalog.vehicles()) {
+    SCOPED_TRACE(model.name);
+    VehicleController* v = Spawn(model);
     Key(KeyCode::RightArrow, true);
     Seconds(1);
-    EXPECT_NEAR(WheelAngle(v), spec.handling.steerAngle, 1.0f) << "full lock at a standstill";
+    EXPECT_NEAR(WheelAngle(v), model.handling.steerAngle, 1.0f) << "full lock at a standstill";
     Key(KeyCode::RightArrow, false);
     Seconds(1);
     ASSERT_TRUE(FlatOut(v));
@@ -110,7 +110,7 @@ TEST_F(Driving, FullLockAtTopSpeedDoesNotTipAVehicleOver) {
       lowestUp = std::min(lowestUp, v->transform()->up().y);
     }
     EXPECT_GT(lowestUp, 0.95f);
-    EXPECT_LT(WheelAngle(v), spec.handling.steerAngle / 2) << "the lock narrows at speed";
+    EXPECT_LT(WheelAngle(v), model.handling.steerAngle / 2) << "the lock narrows at speed";
     EXPECT_EQ(v->groundedWheels(), VehicleController::kWheels);
     EXPECT_GT(engine::Mathf::DeltaAngle(heading, Heading(v)), 10.0f) << "it turned right";
     Key(KeyCode::RightArrow, false);
@@ -121,7 +121,7 @@ TEST_F(Driving, FullLockAtTopSpeedDoesNotTipAVehicleOver) {
 }
 
 TEST_F(Driving, KilledEngineGivesNoDriveUntilStartedAgain) {
-  VehicleController* v = Spawn(Spec("City Ambulance"));
+  VehicleController* v = Spawn(Model("City Ambulance"));
   engine::AudioSource* sound = v->engineSound.get();
   ASSERT_NE(sound, nullptr);
   EXPECT_TRUE(sound->isPlaying());
@@ -142,7 +142,7 @@ TEST_F(Driving, KilledEngineGivesNoDriveUntilStartedAgain) {
 }
 
 TEST_F(Driving, KinematicBodyFreezesTheVehicleAndReleasingItLetsItDriveOn) {
-  VehicleController* v = Spawn(Spec("Fire Engine"));
+  VehicleController* v = Spawn(Model("Fire Engine"));
   Key(KeyCode::UpArrow, true);
   ASSERT_GE(RunUntil([&] { return v->speed() >= 40; }, 20), 0);
   v->Rigid()->SetIsKinematic(true);
@@ -160,12 +160,12 @@ TEST_F(Driving, KinematicBodyFreezesTheVehicleAndReleasingItLetsItDriveOn) {
 }
 
 TEST_F(Driving, SemiAutomaticGearboxShiftsOnlyWhenTold) {
-  VehicleController* v = Spawn(Spec("City Ambulance"));
+  VehicleController* v = Spawn(Model("City Ambulance"));
   v->semiAutomaticGear = true;
   Key(KeyCode::UpArrow, true);
   Seconds(12);
   EXPECT_EQ(v->currentGear(), 0);
-  const float firstGearTop = v->drivetrain().Speed(v->spec.maxRpm, 0) * 3.6f;
+  const float firstGearTop = v->drivetrain().Speed(v->model.maxRpm, 0) * 3.6f;
   EXPECT_LE(v->speed(), firstGearTop + 1) << "first gear tops out at the limiter";
   EXPECT_GT(v->speed(), firstGearTop - 5);
 
@@ -182,13 +182,13 @@ TEST_F(Driving, SemiAutomaticGearboxShiftsOnlyWhenTold) {
 }
 
 TEST_F(Driving, NeutralDisconnectsTheEngine) {
-  VehicleController* v = Spawn(Spec("Paramedic Van"));
+  VehicleController* v = Spawn(Model("Paramedic Van"));
   v->NGear = true;
   const Vector3 start = v->transform()->position();
   Key(KeyCode::UpArrow, true);
   Seconds(3);
   EXPECT_LT(Distance(start, v->transform()->position()), 0.05f);
-  EXPECT_GT(v->engineRPM(), 0.9f * v->spec.maxRpm) << "the engine revs freely";
+  EXPECT_GT(v->engineRPM(), 0.9f * v->model.maxRpm) << "the engine revs freely";
   v->NGear = false;
   Seconds(3);
   EXPECT_GT(v->speed(), 20);
@@ -198,7 +198,7 @@ TEST_F(Driving, ReverseComesFromTheBrakeOrFromTheGearSelector) {
   for (const bool autoReverse : {true, false}) {
     SCOPED_TRACE(autoReverse ? "automatic reverse" : "manual reverse");
     Settings::Instance().autoReverse = autoReverse;
-    VehicleController* v = Spawn(Spec("City Ambulance"));
+    VehicleController* v = Spawn(Model("City Ambulance"));
     if (autoReverse) {
       // Braking from speed stops the vehicle first; reverse comes only at a standstill.
       Key(KeyCode::UpArrow, true);
@@ -224,7 +224,7 @@ TEST_F(Driving, ReverseComesFromTheBrakeOrFromTheGearSelector) {
       EXPECT_LT(v->forwardSpeed(), -5);
     }
     Seconds(15);
-    EXPECT_GE(v->forwardSpeed(), -v->spec.reverseSpeed - 1) << "reverse speed is limited";
+    EXPECT_GE(v->forwardSpeed(), -v->model.reverseSpeed - 1) << "reverse speed is limited";
     Key(KeyCode::DownArrow, false);
     Key(KeyCode::UpArrow, false);
     engine::Object::Destroy(v->gameObject());
@@ -233,7 +233,7 @@ TEST_F(Driving, ReverseComesFromTheBrakeOrFromTheGearSelector) {
   // Rolling backwards in a forward gear, the brake stops the vehicle before reverse engages.
   Settings::Instance().autoReverse = true;
   {
-    VehicleController* v = Spawn(Spec("City Ambulance"));
+    VehicleController* v = Spawn(Model("City Ambulance"));
     v->Rigid()->SetVelocity(v->transform()->forward() * -8.0f);
     Key(KeyCode::DownArrow, true);
     ASSERT_GE(RunUntil([&] { return v->direction() < 0; }, 10), 0);
@@ -244,7 +244,7 @@ TEST_F(Driving, ReverseComesFromTheBrakeOrFromTheGearSelector) {
   }
   // With automatic reverse, the gas takes the stopped vehicle forward again.
   Settings::Instance().autoReverse = true;
-  VehicleController* v = Spawn(Spec("City Ambulance"));
+  VehicleController* v = Spawn(Model("City Ambulance"));
   Key(KeyCode::DownArrow, true);
   Seconds(2);
   Key(KeyCode::DownArrow, false);
@@ -255,7 +255,7 @@ TEST_F(Driving, ReverseComesFromTheBrakeOrFromTheGearSelector) {
 }
 
 TEST_F(Driving, HandbrakeStopsTheVehicle) {
-  VehicleController* v = Spawn(Spec("Rapid Responder"));
+  VehicleController* v = Spawn(Model("Rapid Responder"));
   Key(KeyCode::UpArrow, true);
   ASSERT_GE(RunUntil([&] { return v->speed() >= 60; }, 10), 0);
   Key(KeyCode::UpArrow, false);
@@ -271,13 +271,13 @@ TEST_F(Driving, WheelsRideOnTheRoadNotOnTriggersOrTheVehiclesOwnColliders) {
   auto* slab = zone->AddComponent<engine::BoxCollider>();
   slab->SetSize({20, 0.2f, 40});
   slab->SetIsTrigger(true);
-  const vehicle::VehicleSpec& spec = Spec("City Ambulance");
-  VehicleController* v = vehicle::VehicleFactory::Build(spec, {0, 0.2f, 0});
+  const vehicle::VehicleModel& model = Model("City Ambulance");
+  VehicleController* v = vehicle::VehicleFactory::Build(model, {0, 0.2f, 0});
   for (float side : {-0.5f, 0.5f}) {
     engine::GameObject* skirt = engine::GameObject::Create("Skirt", v->transform());
     auto* box = skirt->AddComponent<engine::BoxCollider>();
-    box->SetCenter({side * spec.body.track, spec.body.wheelRadius * 0.9f, 0});
-    box->SetSize({0.3f, 0.1f, spec.body.size.z});
+    box->SetCenter({side * model.body.track, model.body.wheelRadius * 0.9f, 0});
+    box->SetSize({0.3f, 0.1f, model.body.size.z});
   }
   Seconds(2);
   EXPECT_NEAR(v->transform()->position().y, 0, 0.02f);
@@ -291,7 +291,7 @@ TEST_F(Driving, WheelsRideOnTheRoadNotOnTriggersOrTheVehiclesOwnColliders) {
 TEST_F(Driving, StoppedVehicleIsHeldOnTheFlatAndOnASlope) {
   {
     // Rolling at walking pace without gas, it stops at once.
-    VehicleController* v = Spawn(Spec("Fire Engine"), {50, 0, 0});
+    VehicleController* v = Spawn(Model("Fire Engine"), {50, 0, 0});
     v->Rigid()->SetVelocity(v->transform()->forward() * 0.4f);
     const Vector3 rolling = v->transform()->position();
     Seconds(1);
@@ -303,7 +303,7 @@ TEST_F(Driving, StoppedVehicleIsHeldOnTheFlatAndOnASlope) {
   engine::GameObject* slope = engine::GameObject::Create("Slope");
   slope->transform()->SetPositionAndRotation(place + incline * Vector3{0, -0.5f, 0}, incline);
   slope->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 100});
-  VehicleController* v = vehicle::VehicleFactory::Build(Spec("Fire Engine"), place, incline);
+  VehicleController* v = vehicle::VehicleFactory::Build(Model("Fire Engine"), place, incline);
   Seconds(2);
   const Vector3 rest = v->transform()->position();
   Seconds(5);
@@ -312,7 +312,7 @@ TEST_F(Driving, StoppedVehicleIsHeldOnTheFlatAndOnASlope) {
 }
 
 TEST_F(Driving, ControlOffOrControllerDisabledStopsDrivingButTheWheelsStillCarry) {
-  VehicleController* v = vehicle::VehicleFactory::Build(Spec("Fire Engine"), {0, 0.3f, 0});
+  VehicleController* v = vehicle::VehicleFactory::Build(Model("Fire Engine"), {0, 0.3f, 0});
   v->SetEnabled(false);
   Key(KeyCode::UpArrow, true);
   Seconds(3);
@@ -331,9 +331,9 @@ TEST_F(Driving, ControlOffOrControllerDisabledStopsDrivingButTheWheelsStillCarry
 }
 
 TEST_F(Driving, PlayerDrivesTheActiveVehicleOnly) {
-  VehicleController* first = Spawn(Spec("Fire Engine"), {-10, 0, 0});
+  VehicleController* first = Spawn(Model("Fire Engine"), {-10, 0, 0});
   EXPECT_EQ(VehicleController::current.get(), first);
-  VehicleController* second = Spawn(Spec("City Ambulance"), {10, 0, 0});
+  VehicleController* second = Spawn(Model("City Ambulance"), {10, 0, 0});
   EXPECT_EQ(VehicleController::current.get(), second) << "the current vehicle is the one created last";
   EXPECT_EQ(VehicleSystem::ActivePlayer(), second);
 
@@ -360,7 +360,7 @@ TEST_F(Driving, PlayerDrivesTheActiveVehicleOnly) {
 }
 
 TEST_F(Driving, CopiedVehicleHasItsOwnWheelsSoundAndState) {
-  VehicleController* original = Spawn(Spec("City Ambulance"));
+  VehicleController* original = Spawn(Model("City Ambulance"));
   original->KillEngine();
   VehicleController* copy =
       engine::Object::Instantiate(original, Vector3{20, 0, 0}, engine::Quat::Identity());
@@ -374,12 +374,12 @@ TEST_F(Driving, CopiedVehicleHasItsOwnWheelsSoundAndState) {
   Seconds(2);
   EXPECT_GT(copy->speed(), 20);
   EXPECT_LT(original->speed(), 0.1f);
-  EXPECT_NEAR(copy->wheelModels[0]->position().z, copy->transform()->position().z + copy->spec.body.wheelbase / 2, 0.1f);
+  EXPECT_NEAR(copy->wheelModels[0]->position().z, copy->transform()->position().z + copy->model.body.wheelbase / 2, 0.1f);
   EXPECT_NEAR(original->transform()->position().y, 0, 0.02f);
 }
 
 TEST_F(Driving, ParticleEffectsFollowTheSetting) {
-  VehicleController* v = Spawn(Spec("City Ambulance"));
+  VehicleController* v = Spawn(Model("City Ambulance"));
   engine::GameObject* smoke = engine::GameObject::Create("Exhaust", v->transform());
   v->effects.push_back(smoke);
   Settings::Instance().useParticles = false;

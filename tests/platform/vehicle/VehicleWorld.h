@@ -26,14 +26,14 @@ class VehicleWorld : public EngineFixture {
   }
 
   /// The shipped vehicle named name (the test fails when it is missing).
-  const vehicle::VehicleSpec& Spec(const char* name) {
-    const vehicle::VehicleSpec* s = catalog.Find(name);
+  const vehicle::VehicleModel& Model(const char* name) {
+    const vehicle::VehicleModel* s = catalog.Find(name);
     EXPECT_NE(s, nullptr) << name;
     return s ? *s : fallback;
   }
   /// A vehicle standing at position, facing +z, settled on its wheels.
-  vehicle::VehicleController* Spawn(const vehicle::VehicleSpec& spec, engine::Vector3 position = {0, 0, 0}) {
-    vehicle::VehicleController* v = vehicle::VehicleFactory::Build(spec, position);
+  vehicle::VehicleController* Spawn(const vehicle::VehicleModel& model, engine::Vector3 position = {0, 0, 0}) {
+    vehicle::VehicleController* v = vehicle::VehicleFactory::Build(model, position);
     Seconds(1.0);
     return v;
   }
@@ -50,7 +50,7 @@ class VehicleWorld : public EngineFixture {
   static void Key(engine::KeyCode key, bool down) { engine::Input::FeedKey(key, down); }
 
   vehicle::VehicleCatalog catalog;
-  vehicle::VehicleSpec fallback;
+  vehicle::VehicleModel fallback;
 };
 
 }  // namespace sirens::testing

@@ -8,7 +8,7 @@
 namespace vehicle {
 
 /// A vehicle's data as read from content/data/vehicles.json.
-struct VehicleSpec {
+struct VehicleModel {
   /// Which wheels the engine drives.
   enum class Drive { Front, Rear, All };
 
