@@ -4,6 +4,7 @@
 #include "content/scenes/SandboxScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -101,3 +102,27 @@ TEST_F(SandboxTest, TheHudShowsTheFrameRateOnceHalfASecondHasPassed) {
 }
 
 }  // namespace
+
+// Everything a run of the sandbox depends on — physics, navigation, the vehicle, the seeded
+// generator — gives the same run from the same seed and inputs.
+TEST_F(SandboxTest, TheSameSeedAndInputsGiveTheSameRun) {
+  auto run = [this] {
+    Restart();
+    engine::Random::InitState(77);
+    LoadBuiltScene(content::BuildSandboxScene);
+    Frames(1);
+    engine::Input::FeedKey(engine::KeyCode::W, true);
+    Frames(240);
+    engine::Input::FeedKey(engine::KeyCode::W, false);
+    std::vector<Vector3> poses;
+    for (const auto* a : engine::Object::FindObjectsOfType<engine::NavMeshAgent>()) poses.push_back(a->nextPosition());
+    auto* d = engine::Object::FindObjectOfType<content::SandboxDirector>();
+    poses.push_back(d->truck->transform()->position());
+    EXPECT_GT(engine::Vec3::Distance(poses.back(), d->spawnPosition), 5.0f) << "the truck was driven";
+    return poses;
+  };
+  const std::vector<Vector3> first = run();
+  const std::vector<Vector3> second = run();
+  ASSERT_EQ(first.size(), 51u);
+  EXPECT_EQ(first, second);
+}
