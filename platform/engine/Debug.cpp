@@ -35,9 +35,9 @@ const char* Prefix(LogType type) {
 
 void Debug::Write(LogType type, std::string_view message) {
   LogEntry entry{type, std::string(message)};
-  // Copy the ids first: a sink may add or remove sinks while it runs.
-  auto sinks = State().sinks;
-  for (auto& slot : sinks) slot.sink(entry);
+  // By index: a sink may add sinks while it runs (those see the next line on).
+  auto& sinks = State().sinks;
+  for (size_t i = 0, n = sinks.size(); i < n && i < sinks.size(); ++i) sinks[i].sink(entry);
 }
 
 void Debug::Log(std::string_view message) { Write(LogType::Log, message); }

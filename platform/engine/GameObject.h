@@ -125,6 +125,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   int scene_ = 0;
   uint64_t order_ = 0;
+  size_t slot_ = 0;  // position in the world's object list
 };
 
 // ---- Component and Object templates that need GameObject ----

@@ -64,6 +64,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   GameObject* go = owned.get();
   go->order_ = nextOrder_++;
   go->scene_ = templateDepth_ > 0 ? GameObject::kTemplateScene : activeScene_;
+  go->slot_ = objects_.size();
   objects_.push_back(std::move(owned));
   auto t = std::make_unique<Transform>();
   Transform* tr = t.get();
@@ -202,7 +203,8 @@ GameObject* World::Instantiate(const GameObject* original, const Vector3* positi
     go->activeSelf_ = src->activeSelf_;
     go->order_ = nextOrder_++;
     go->scene_ = scene;
-    objects_.push_back(std::move(owned));
+    go->slot_ = objects_.size();
+  objects_.push_back(std::move(owned));
     auto t = std::make_unique<Transform>(*src->transform());
     go->transform_ = t.get();
     remap.Add(src->handle(), go->handle());
@@ -302,10 +304,7 @@ void World::ProcessDestroys(double now) {
     });
   }
   DrainDestroyQueue();
-  if (compactObjects_) {
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return !g; });
-    compactObjects_ = false;
-  }
+  if (compactObjects_) CompactObjects();
 }
 
 void World::DestroyNow(std::vector<Object*>& batch) {
@@ -361,11 +360,8 @@ void World::DestroyNow(std::vector<Object*>& batch) {
     Transform* t = go->transform();
     if (t->parent_ && !t->parent_->gameObject()->destroying_) std::erase(t->parent_->children_, t);
   }
-  for (GameObject* go : objects) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
-    if (it != objects_.end()) it->reset();
-    compactObjects_ = true;
-  }
+  for (GameObject* go : objects) objects_[go->slot_].reset();
+  if (!objects.empty()) compactObjects_ = true;
 }
 
 void World::DrainDestroyQueue() {
@@ -384,7 +380,12 @@ void World::DestroyRoots(bool everything) {
     }
   timedDestroys_.clear();
   DrainDestroyQueue();
+  CompactObjects();
+}
+
+void World::CompactObjects() {
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return !g; });
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
   compactObjects_ = false;
 }
 

@@ -98,6 +98,7 @@ class World {
   void DestroyNow(std::vector<Object*>& batch);
   void DrainDestroyQueue();
   void DestroyRoots(bool everything);
+  void CompactObjects();
   void Adopt(GameObject* go);
   bool Eligible(const Behaviour* b) const;
   template <typename F>
