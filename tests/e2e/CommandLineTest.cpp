@@ -24,7 +24,8 @@ struct RunResult {
 RunResult RunSirens(const std::string& args) {
   const char* binary = std::getenv("SIRENS_BINARY");
   if (!binary) return {-1, "SIRENS_BINARY is not set"};
-  std::string command = std::string("'") + binary + "' " + args + " 2>&1";
+  // The tests choose the data folder; a SIRENS_DATA_DIR of the caller's would override it.
+  std::string command = std::string("env -u SIRENS_DATA_DIR '") + binary + "' " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {-1, "popen failed"};
   std::string out;

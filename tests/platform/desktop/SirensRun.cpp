@@ -27,6 +27,7 @@ SirensRun SirensRun::Start(const std::vector<std::string>& args, const std::vect
     const std::string entry = *e;
     vars[entry.substr(0, entry.find('='))] = entry;
   }
+  vars.erase("SIRENS_DATA_DIR");  // the tests choose the data folder with --data-dir
   for (const std::string& entry : env) {
     const size_t eq = entry.find('=');
     if (eq == std::string::npos) vars.erase(entry);
