@@ -10,9 +10,8 @@ namespace {
 
 class GameManagerTest : public sirens::testing::EngineFixture {};
 
-TEST_F(GameManagerTest, OneInstanceOutlivesScenesAndARestartedProcessStartsItZeroed) {
-  GameManager& game = GameManager::Instance();
-  EXPECT_EQ(&game, &GameManager::Instance());
+// Every field at the value a new process starts with.
+void ExpectFresh(const GameManager& game) {
   EXPECT_FALSE(game.Initialized);
   EXPECT_EQ(game.CurrentLevel, 0);
   EXPECT_EQ(game.CurrentPlayer, 0);
@@ -20,6 +19,12 @@ TEST_F(GameManagerTest, OneInstanceOutlivesScenesAndARestartedProcessStartsItZer
   EXPECT_EQ(game.Objectives, 0);
   EXPECT_EQ(game.SessionStatus, 0);
   EXPECT_FALSE(game.SessionAd);
+}
+
+TEST_F(GameManagerTest, OneInstanceOutlivesScenesAndARestartedProcessStartsItZeroed) {
+  GameManager& game = GameManager::Instance();
+  EXPECT_EQ(&game, &GameManager::Instance());
+  ExpectFresh(game);
 
   game.Initialized = true;
   game.CurrentLevel = 23;
@@ -37,13 +42,7 @@ TEST_F(GameManagerTest, OneInstanceOutlivesScenesAndARestartedProcessStartsItZer
 
   Restart();
   EXPECT_EQ(&game, &GameManager::Instance());
-  EXPECT_FALSE(game.Initialized);
-  EXPECT_EQ(game.CurrentLevel, 0);
-  EXPECT_EQ(game.CurrentPlayer, 0);
-  EXPECT_TRUE(game.GameStatus.empty());
-  EXPECT_EQ(game.Objectives, 0);
-  EXPECT_EQ(game.SessionStatus, 0);
-  EXPECT_FALSE(game.SessionAd);
+  ExpectFresh(game);
 }
 
 TEST(Scenes, BuildIndicesAndNamesFollowTheBuildOrder) {
