@@ -1,0 +1,3 @@
+#include "ads/AdsManager.h"
+
+void AdsManager::ShowThisPlacementAds(Placements placements) { (void)placements; }

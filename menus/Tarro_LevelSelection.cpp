@@ -1,0 +1,1 @@
+#include "menus/Tarro_LevelSelection.h"
