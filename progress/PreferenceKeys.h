@@ -64,7 +64,7 @@ class PreferenceKeys {
   static constexpr PreferenceKey pause{"pause", std::nullopt};
   /// The player's answer to the GDPR dialog (1 yes, 0 no); written only.
   static constexpr PreferenceKey result_gdpr{"result_gdpr", std::nullopt};
-  /// The same answer, as passed to the advertising SDK; written only.
+  /// The answer as the advertising SDK gets it (1 personalised); the ad manager reads it at start-up.
   static constexpr PreferenceKey result_gdpr_sdk{"result_gdpr_sdk", std::nullopt};
 
   /// Every key above, in this order.
