@@ -1,5 +1,6 @@
 #include "content/SceneRegistry.h"
 
+#include "content/scenes/AdsPreviewScene.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/SandboxScene.h"
 #include "platform/engine/SceneManager.h"
@@ -10,6 +11,7 @@ namespace {
 // The game's eight scenes take build indices 0–7; extra scenes follow them.
 constexpr int kDemoSceneIndex = 8;
 constexpr int kSandboxSceneIndex = 9;
+constexpr int kAdsPreviewSceneIndex = 12;
 }  // namespace
 
 void RegisterScenes() {
@@ -18,6 +20,7 @@ void RegisterScenes() {
   registered = true;
   engine::SceneManager::Register("Demo", kDemoSceneIndex, BuildDemoScene);
   engine::SceneManager::Register("Sandbox", kSandboxSceneIndex, BuildSandboxScene);
+  engine::SceneManager::Register("AdsPreview", kAdsPreviewSceneIndex, BuildAdsPreviewScene);
 }
 
 std::string StartSceneName() { return "Demo"; }
