@@ -42,6 +42,7 @@ int RunCommandLine(int argc, char** argv) {
   cli.add_option("--data-dir", options.dataDir, "Folder of the save file and preferences");
   cli.add_option("--content-dir", options.contentDir, "Folder of the game content")->check(CLI::ExistingDirectory);
   cli.add_option("--scene", options.scene, "Start scene (by name)");
+  cli.add_flag("--offline", options.offline, "Play as if the device had no internet connection");
   cli.add_option("--log-level", options.logLevel, "Lowest log level shown: info, warning, error or none")
       ->check(CLI::IsMember({"info", "warning", "error", "none"}));
 

@@ -15,6 +15,7 @@ struct Options {
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;
   std::string scene;      ///< start scene; empty for the default
+  bool offline = false;   ///< the game sees no internet connection
   std::string logLevel = "info";
   std::filesystem::path screenshot;  ///< PNG file for the last frame drawn; empty for none
 };

@@ -45,9 +45,12 @@ engine::EngineConfig ConfigFrom(const Options& options, bool headless) {
   return config;
 }
 
-// Loads the start scene of a booted engine.
-void StartIn(const std::string& scene) {
+// Loads the start scene of a booted engine, with the connection the options give.
+void StartIn(const std::string& scene, const Options& options) {
   engine::Debug::Log("Session: data folder " + engine::Application::persistentDataPath().string());
+  if (options.offline) engine::Debug::Log("Session: no internet connection (--offline)");
+  engine::Application::SetInternetReachability(options.offline ? engine::NetworkReachability::NotReachable
+                                                               : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   engine::SceneManager::LoadScene(scene);
 }
 
@@ -85,7 +88,7 @@ int RunSession(const Options& options) {
   engine::Engine& engine = engine::Engine::Instance();
   if (options.headless) {
     engine.Boot(ConfigFrom(options, true));
-    StartIn(scene);
+    StartIn(scene, options);
     const uint64_t frames = engine.Run(options.frames, options.seconds);
     End(frames);
     return 0;
@@ -98,7 +101,7 @@ int RunSession(const Options& options) {
     return 1;
   }
   engine.Boot(ConfigFrom(options, false));
-  StartIn(scene);
+  StartIn(scene, options);
   const int code = window.Run({options.frames, options.seconds, options.screenshot});
   End(engine::Time::frameCount());
   return code;
