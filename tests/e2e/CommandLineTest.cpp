@@ -91,4 +91,15 @@ TEST(CommandLine, TheSameSeedGivesTheSameRun) {
   EXPECT_EQ(withoutFolder(first.output, a.path()), withoutFolder(second.output, b.path()));
 }
 
+TEST(CommandLine, OfflineTheGameSeesNoInternet) {
+  for (bool offline : {false, true}) {
+    TempDir data;
+    RunResult r = RunSirens(std::string("--headless --scene AdsPreview --seconds 2 --data-dir '") + data.path().string() +
+                            "'" + (offline ? " --offline" : ""));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const bool sawNoInternet = r.output.find("not updated: no internet connection") != std::string::npos;
+    EXPECT_EQ(sawNoInternet, offline) << r.output;
+  }
+}
+
 }  // namespace
