@@ -3,6 +3,10 @@
 #include "platform/engine/Math.h"
 #include "platform/vehicle/VehicleModel.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace vehicle {
 
 class VehicleController;
@@ -15,6 +19,10 @@ class VehicleFactory {
   /// Builds model's vehicle in the active scene with its origin (on the ground between the wheels) at position.
   static VehicleController* Build(const VehicleModel& model, const engine::Vector3& position,
                                   const engine::Quaternion& rotation = engine::Quat::Identity());
+  /// Builds only what is seen of model's vehicle: the root with "Body" and the four wheel models,
+  /// no physics, sound or controller (a vehicle on show in a menu).
+  static engine::GameObject* BuildModel(const VehicleModel& model, const engine::Vector3& position,
+                                        const engine::Quaternion& rotation = engine::Quat::Identity());
 };
 
 }  // namespace vehicle
