@@ -2,6 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Text.h"
 
 namespace {
 constexpr int kPanelsShown = 2;
@@ -13,7 +14,7 @@ engine::Routine Cp_Script::ChangeCp() {
   for (;;) {
     if (j == kPanelsShown) j = 0;
     if (j < 0 || j >= static_cast<int>(cp.size())) {
-      engine::Debug::LogWarning("Cp_Script on '" + gameObject()->name + "' has no panel " + std::to_string(j));
+      engine::Debug::LogWarning(engine::Str("Cp_Script on '", gameObject()->name, "' has no panel ", j));
       co_return;
     }
     if (cp[j]) cp[j]->SetActive(true);
@@ -26,7 +27,7 @@ engine::Routine Cp_Script::ChangeCp() {
 void Cp_Script::Openlink(int i) {
   if (i < 0 || i >= kPanelsShown) return;
   if (i >= static_cast<int>(links.size())) {
-    engine::Debug::LogWarning("Cp_Script: no store page for promoted game " + std::to_string(i));
+    engine::Debug::LogWarning(engine::Str("Cp_Script: no store page for promoted game ", i));
     return;
   }
   engine::Application::OpenURL(links[i]);

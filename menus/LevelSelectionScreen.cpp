@@ -152,7 +152,8 @@ void LevelSelectionScreen::CacheGroup(int group) {
     }
     found.push_back({*number, button});
   }
-  std::stable_sort(found.begin(), found.end(), [](const Numbered& a, const Numbered& b) { return a.number < b.number; });
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Numbered& a, const Numbered& b) { return a.number < b.number; });
 
   std::vector<engine::Ref<engine::Button>>& list = Buttons(group);
   const engine::Ref<LevelSelectionScreen> self(this);

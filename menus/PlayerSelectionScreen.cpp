@@ -135,7 +135,7 @@ void PlayerSelectionScreen::GetPlayerInfo() {
   const Selection_Elements& ui = Selection_UI;
   Show(ui.PurchaseDialog, false);
   if (vehicles.empty()) {
-    engine::Debug::LogError("Vehicle selection on '" + gameObject()->name + "' has no vehicles to show");
+    engine::Debug::LogError(engine::Str("Vehicle selection on '", gameObject()->name, "' has no vehicles to show"));
     for (const auto& button : {ui.PlayBtn, ui.BuyButton}) Show(button, false);
     Show(ui.PrevBtn, false);
     Show(ui.NextBtn, false);

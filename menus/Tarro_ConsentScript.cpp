@@ -4,13 +4,15 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Text.h"
 #include "progress/PreferenceKeys.h"
 
 void Tarro_ConsentScript::Start() {
   if (transform()->childCount() > 0)
     dialog = transform()->GetChild(0)->gameObject();
   else
-    engine::Debug::LogError("Tarro_ConsentScript on '" + gameObject()->name + "' has no dialog child; going on");
+    engine::Debug::LogError(
+        engine::Str("Tarro_ConsentScript on '", gameObject()->name, "' has no dialog child; going on"));
   if (PreferenceKeys::IsFirsttime.Get() != 0 || !dialog)
     No();
   else

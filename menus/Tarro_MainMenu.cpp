@@ -17,8 +17,8 @@
 
 namespace {
 constexpr int kLowQuality = 0, kHighQuality = 2;
-constexpr float kFadeStep = 0.01f;         // alpha taken off the splash panel per step
-constexpr double kFadeInterval = 0.01;     // seconds between steps
+constexpr float kFadeStep = 0.01f;      // alpha taken off the splash panel per step
+constexpr double kFadeInterval = 0.01;  // seconds between steps
 }  // namespace
 
 void Tarro_MainMenu::Awake() {
@@ -41,15 +41,18 @@ void Tarro_MainMenu::Start() {
 
 void Tarro_MainMenu::Update() {
   CoinUpdate();
-  if (!BackKey::Pressed() || (loadingscrn && loadingscrn->activeSelf())) return;
-  if (!ClosePanelOnBack()) ExitBtn();
+  if (!BackKey::Pressed()) return;
+  // A popup draws over everything, so the back key closes it first; then it waits while the
+  // splash panel or the loading screen covers the menu.
+  if (PopupControl::instance && PopupControl::instance->IsPopupOpen()) {
+    PopupControl::instance->ClosePopup();
+    return;
+  }
+  const bool covered = (splashPanel && splashPanel->activeSelf()) || (loadingscrn && loadingscrn->activeSelf());
+  if (!covered && !ClosePanelOnBack()) ExitBtn();
 }
 
 bool Tarro_MainMenu::ClosePanelOnBack() {
-  if (PopupControl::instance && PopupControl::instance->IsPopupOpen()) {
-    PopupControl::instance->ClosePopup();
-    return true;
-  }
   if (ExitPanel && ExitPanel->activeSelf()) {
     ExitNo();
     return true;

@@ -48,7 +48,7 @@ class Tarro_MainMenu : public engine::MonoBehaviour {
   void Awake() override;
   /// Banner advert, full speed, sound on, progress loaded once per run, exit panel hidden, popup count.
   void Start() override;
-  /// Shows the coins; the back key closes what is open, else asks to exit.
+  /// Shows the coins; the back key (once the splash has gone) closes what is open, else asks to exit.
   void Update() override;
 
   /// Fire-truck career: "Mode" 0, then the fire-truck level selection after the loading wait.

@@ -7,8 +7,8 @@
 
 namespace content {
 
-using nlohmann::json;
 using engine::Str;
+using nlohmann::json;
 
 DataFile::DataFile(std::string_view name) : name_(Str("data/", name)) {
   const auto text = engine::Files::ReadAllText(engine::Application::dataPath() / name_);
@@ -28,7 +28,8 @@ void DataFile::Warn(std::string_view where, std::string_view fault) const {
   engine::Debug::LogWarning(Str(name_, ": ", where, where.empty() ? "" : ": ", fault));
 }
 
-void DataFile::KnownKeys(const json& object, std::string_view where, std::initializer_list<std::string_view> keys) const {
+void DataFile::KnownKeys(const json& object, std::string_view where,
+                         std::initializer_list<std::string_view> keys) const {
   if (!object.is_object()) return;
   for (const auto& [key, value] : object.items()) {
     bool known = false;

@@ -23,7 +23,8 @@ class DataFile {
   const std::string& name() const { return name_; }
 
   /// Warns about every key of object (the entry named where) that keys does not list.
-  void KnownKeys(const nlohmann::json& object, std::string_view where, std::initializer_list<std::string_view> keys) const;
+  void KnownKeys(const nlohmann::json& object, std::string_view where,
+                 std::initializer_list<std::string_view> keys) const;
   /// A number in [lo, hi] under key, into out.
   void Number(const nlohmann::json& object, std::string_view where, const char* key, float& out, float lo,
               float hi) const;

@@ -23,7 +23,7 @@ namespace {
 const Vector2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kTopLeft{0, 1}, kBottom{0.5f, 0};
 constexpr int kColumns = 5, kRows = 4;
 constexpr float kCellWidth = 150, kCellHeight = 86, kCellGap = 20;
-constexpr float kClickLength = 0.08f;  // seconds of the level buttons' click
+constexpr float kClickLength = 0.08f;     // seconds of the level buttons' click
 const engine::Color kUnseen{1, 1, 1, 0};  // an icon image until its first icon
 
 struct GroupLook {
@@ -71,8 +71,7 @@ void ChooseGroup(LevelSelectionScreen& screen, int g, bool storesModeType, const
 // play shows neither mark.
 void BuildLevelButton(LevelSelectionScreen& screen, Transform* panel, int group, int position) {
   const int column = position % kColumns, row = position / kColumns;
-  const Vector2 at{(column - (kColumns - 1) * 0.5f) * (kCellWidth + kCellGap),
-                   -70 - row * (kCellHeight + kCellGap)};
+  const Vector2 at{(column - (kColumns - 1) * 0.5f) * (kCellWidth + kCellGap), -70 - row * (kCellHeight + kCellGap)};
   const std::string name = engine::Str(position + 1);
   const std::string level = engine::Str(group * LevelSelectionScreen::kGroupSize + position + 1);
   auto* face = Widget<engine::Image>(name.c_str(), panel, kTop, at, {kCellWidth, kCellHeight});

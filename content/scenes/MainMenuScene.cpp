@@ -76,14 +76,16 @@ GameObject* BuildRateUs(Transform* canvas, const MenuSettings& settings, const M
   rate->TweenPanel = panel->gameObject();
   Transform* box = panel->transform();
   Label("Title", box, {0.5f, 1}, {0, -24}, {640, 50}, 40, "Enjoying Sirens?", engine::TextAnchor::MiddleCenter);
-  Label("Text", box, {0.5f, 1}, {0, -80}, {640, 40}, 24, "Tap a star to rate the game", engine::TextAnchor::MiddleCenter)
+  Label("Text", box, {0.5f, 1}, {0, -80}, {640, 40}, 24, "Tap a star to rate the game",
+        engine::TextAnchor::MiddleCenter)
       ->color = menu::kTextDim;
   for (int k = 1; k <= kStars; ++k) {
     const std::string name = engine::Str("Star ", k);
-    engine::Image* slot = menu::Picture(name.c_str(), box, kCentre, {(k - 3) * 110.0f, 30}, {96, 96}, "Menus/star",
-                                        menu::kQuiet);
+    engine::Image* slot =
+        menu::Picture(name.c_str(), box, kCentre, {(k - 3) * 110.0f, 30}, {96, 96}, "Menus/star", menu::kQuiet);
     slot->raycastTarget = true;
-    engine::Image* fill = menu::Picture("Fill", slot->transform(), kCentre, {0, 0}, {96, 96}, "Menus/star", menu::kNext);
+    engine::Image* fill =
+        menu::Picture("Fill", slot->transform(), kCentre, {0, 0}, {96, 96}, "Menus/star", menu::kNext);
     fill->SetFillAmount(0);
     rate->Stars.push_back(fill);
     Bind(slot->gameObject()->AddComponent<engine::Button>(), rate, [k](RateUs& r) { r.OnclickStars(k); });
@@ -170,8 +172,8 @@ void BuildBottomRow(Menu& menu, Transform* canvas, GameObject* resetPanel, engin
 void BuildSplashPanel(Menu& menu, Transform* canvas, const MenuSettings& settings) {
   engine::Image* panel = menu::Backdrop("Splash panel", canvas, engine::Color::White());
   menu.splashPanel = panel->gameObject();
-  menu.splashIcon = menu::Picture("Splash icon", panel->transform(), kCentre, {0, 0}, {320, 320}, "Menus/logo")
-                        ->gameObject();
+  menu.splashIcon =
+      menu::Picture("Splash icon", panel->transform(), kCentre, {0, 0}, {320, 320}, "Menus/logo")->gameObject();
   menu.splashTime = settings.mainMenuSplashTime;
 }
 }  // namespace

@@ -44,10 +44,12 @@ engine::Image* Backdrop(const char* name, Transform* parent, Color color) {
 void ScreenBackdrop(Transform* canvas) {
   Backdrop("Background", canvas, kBackground);
   constexpr float kBar = 8;
-  auto* red = Widget<engine::Image>("Light bar red", canvas, {0, 1}, {0, 0}, {engine::Canvas::kReferenceWidth / 2, kBar});
+  auto* red =
+      Widget<engine::Image>("Light bar red", canvas, {0, 1}, {0, 0}, {engine::Canvas::kReferenceWidth / 2, kBar});
   red->color = kFireRed;
   red->raycastTarget = false;
-  auto* blue = Widget<engine::Image>("Light bar blue", canvas, {1, 1}, {0, 0}, {engine::Canvas::kReferenceWidth / 2, kBar});
+  auto* blue =
+      Widget<engine::Image>("Light bar blue", canvas, {1, 1}, {0, 0}, {engine::Canvas::kReferenceWidth / 2, kBar});
   blue->color = kRescueBlue;
   blue->raycastTarget = false;
 }

@@ -5,8 +5,8 @@
 
 namespace content {
 
-using nlohmann::json;
 using engine::Str;
+using nlohmann::json;
 
 namespace {
 void ReadPromotion(const DataFile& file, const json& root, MenuSettings& s) {
@@ -61,8 +61,9 @@ MenuSettings MenuSettings::Load() {
   MenuSettings s;
   const DataFile file("menus.json");
   const json& root = file.root();
-  file.KnownKeys(root, "",
-                 {"splashWaitTime", "mainMenuSplashTime", "turntableSpeed", "ratingStar", "promotion", "banner", "popups"});
+  file.KnownKeys(
+      root, "",
+      {"splashWaitTime", "mainMenuSplashTime", "turntableSpeed", "ratingStar", "promotion", "banner", "popups"});
   file.Number(root, "", "splashWaitTime", s.splashWaitTime, 0.5f, 30);
   file.Number(root, "", "mainMenuSplashTime", s.mainMenuSplashTime, 0, 10);
   file.Number(root, "", "turntableSpeed", s.turntableSpeed, 0, 180);

@@ -67,8 +67,8 @@ void BuildShowroom(const Family& f, const MenuSettings& settings) {
     shown->transform()->SetParent(turntable->transform(), true);
     shown->SetActive(false);
     const vehicle::VehicleModel::Selection& s = model->selection;
-    vehicles.push_back({model->name, s.info, shown, s.speed, s.handling, s.acceleration, s.locked,
-                        s.unlockThroughCoins, s.price});
+    vehicles.push_back(
+        {model->name, s.info, shown, s.speed, s.handling, s.acceleration, s.locked, s.unlockThroughCoins, s.price});
   }
   const float radius = longest * 0.5f + 0.3f;
   stand->transform()->SetLocalScale({2 * radius, kStandHeight, 2 * radius});
@@ -96,7 +96,8 @@ void BuildInfoPanel(PlayerSelectionScreen& screen, Transform* canvas) {
   screen.speedsl = Bar("Speed", p, -110);
   screen.handlingsl = Bar("Handling", p, -160);
   screen.accelerationsl = Bar("Acceleration", p, -210);
-  screen.buyinfotext = Label("Info", p, kTop, {0, -270}, {kPanelWidth - 40, 70}, 26, "", engine::TextAnchor::MiddleCenter);
+  screen.buyinfotext =
+      Label("Info", p, kTop, {0, -270}, {kPanelWidth - 40, 70}, 26, "", engine::TextAnchor::MiddleCenter);
   screen.buyinfotext->color = menu::kNext;
   engine::Button* play = menu::Button("Play", p, kBottom, {0, 28}, {380, 90}, "PLAY", menu::kGo, 44);
   Bind(play, &screen, [](PlayerSelectionScreen& s) { s.PlayLevel(); });
@@ -120,8 +121,8 @@ void BuildBrowsing(PlayerSelectionScreen& screen, Transform* canvas) {
 void BuildPurchaseDialog(PlayerSelectionScreen& screen, Transform* canvas) {
   GameObject* dialog = menu::Dialog("PurchaseDialog", canvas, {640, 330}, "Buy this vehicle?");
   Transform* box = dialog->transform()->Find("Box");
-  Label("Text", box, kCentre, {0, 60}, {560, 40}, 26, "Pay with your coins:", engine::TextAnchor::MiddleCenter)
-      ->color = menu::kTextDim;
+  Label("Text", box, kCentre, {0, 60}, {560, 40}, 26, "Pay with your coins:", engine::TextAnchor::MiddleCenter)->color =
+      menu::kTextDim;
   auto* coinFace = Widget<engine::Image>("PurchaseButtonWithCoins", box, kCentre, {0, -10}, {300, 80});
   coinFace->color = menu::kNext;
   Label("Price", coinFace->transform(), kCentre, {24, 0}, {200, 70}, 40, "0", engine::TextAnchor::MiddleCenter);
@@ -150,7 +151,8 @@ void BuildScreen(const Family& f) {
   BuildBrowsing(screen, canvas);
   BuildPurchaseDialog(screen, canvas);
   // Over the dialog's dim layer, so the purchase's outcome shows with the dialog open or closed.
-  screen.purchaseText = Label("Purchase", canvas, kBottom, {0, 16}, {900, 40}, 30, "", engine::TextAnchor::MiddleCenter);
+  screen.purchaseText =
+      Label("Purchase", canvas, kBottom, {0, 16}, {900, 40}, 30, "", engine::TextAnchor::MiddleCenter);
   screen.LoadingScreen = menu::LoadingScreen(canvas, 1);
   BuildPopupControl(settings);
 }

@@ -2,6 +2,7 @@
 
 #include "content/scenes/SceneShapes.h"
 #include "platform/engine/Renderer.h"
+#include "platform/vehicle/VehicleFactory.h"
 
 namespace content {
 
@@ -18,8 +19,15 @@ const Color kRedLamp{0.95f, 0.08f, 0.05f, 1}, kRescueRed{0.85f, 0.05f, 0.05f, 1}
 // The body's proportions, from the vehicle's body data.
 struct Frame {
   explicit Frame(const vehicle::VehicleModel::Body& b)
-      : w(b.size.x), len(b.size.z), r(b.wheelRadius), top(b.wheelRadius + b.size.y), underside(1.9f * b.wheelRadius),
-        height(top - underside), front(len * 0.5f), back(-len * 0.5f), side(w * 0.5f) {}
+      : w(b.size.x),
+        len(b.size.z),
+        r(b.wheelRadius),
+        top(b.wheelRadius + b.size.y),
+        underside(1.9f * b.wheelRadius),
+        height(top - underside),
+        front(len * 0.5f),
+        back(-len * 0.5f),
+        side(w * 0.5f) {}
   float w, len, r;
   float top;        // the roof
   float underside;  // the body's lower edge, just under the wheel tops
@@ -37,8 +45,8 @@ void Shell(Transform* look, const Frame& f, float cabTop, float cabLength, float
   const float bodyLength = bodyFront - f.back;
   Look("Cab", kCube, look, {0, (f.underside + cabTop) * 0.5f, f.front - cabLength * 0.5f},
        {f.w, cabTop - f.underside, cabLength}, paint);
-  Look("Body", kCube, look, {0, f.underside + f.height * 0.5f, f.back + bodyLength * 0.5f},
-       {f.w, f.height, bodyLength}, paint);
+  Look("Body", kCube, look, {0, f.underside + f.height * 0.5f, f.back + bodyLength * 0.5f}, {f.w, f.height, bodyLength},
+       paint);
   Look("Chassis", kCube, look, {0, (0.7f * f.r + f.underside) * 0.5f, 0},
        {0.6f * f.w, f.underside - 0.7f * f.r, 0.92f * f.len}, kChassis);
 }
@@ -64,10 +72,11 @@ void LampsAndBumpers(Transform* look, const Frame& f, float headY, float tailY) 
 
 // Dark tyres with a grey rim and a bar across it. A wheel model is a cylinder on its axle (local y), 1 across.
 void Rims(Transform* root) {
-  for (const char* name : {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"}) {
+  for (const char* name : vehicle::VehicleFactory::kWheelNames) {
     Transform* wheel = root->Find(name);
     if (!wheel) continue;
-    if (auto* tyre = wheel->gameObject()->GetComponent<engine::Renderer>()) tyre->material.color = {0.06f, 0.06f, 0.07f, 1};
+    if (auto* tyre = wheel->gameObject()->GetComponent<engine::Renderer>())
+      tyre->material.color = {0.06f, 0.06f, 0.07f, 1};
     Look("Rim", engine::PrimitiveType::Cylinder, wheel, {0, 0, 0}, {0.6f, 1.04f, 0.6f}, kMetal);
     Look("Spoke", kCube, wheel, {0, 0, 0}, {0.6f, 2.1f, 0.1f}, kChassis);
   }
@@ -116,8 +125,10 @@ void DressFireTruck(Transform* look, const Frame& f) {
 // A red cross size across, centred at at, on a side of the body (onSide) or on its back.
 void Cross(Transform* look, engine::Vector3 at, float size, bool onSide) {
   const float bar = size / 3, skin = 0.03f;
-  Look("Cross", kCube, look, at, onSide ? engine::Vector3{skin, size, bar} : engine::Vector3{bar, size, skin}, kRescueRed);
-  Look("Cross", kCube, look, at, onSide ? engine::Vector3{skin, bar, size} : engine::Vector3{size, bar, skin}, kRescueRed);
+  Look("Cross", kCube, look, at, onSide ? engine::Vector3{skin, size, bar} : engine::Vector3{bar, size, skin},
+       kRescueRed);
+  Look("Cross", kCube, look, at, onSide ? engine::Vector3{skin, bar, size} : engine::Vector3{size, bar, skin},
+       kRescueRed);
 }
 
 // A white box body behind a lower cab, a red band, windows, a light bar of blue and red lamps
@@ -141,8 +152,8 @@ void DressAmbulance(Transform* look, const Frame& f) {
   const float crossY = f.underside + 0.62f * f.height, crossSize = 0.42f * f.height;
   for (float s : {-1.0f, 1.0f}) {
     Cross(look, {s * (f.side + 0.015f), crossY, f.back + bodyLength * 0.55f}, crossSize, true);
-    Look("Side window", kCube, look, {s * (f.side + 0.01f), crossY, bodyFront - 0.45f},
-         {0.04f, 0.3f * f.height, 0.5f}, kGlass);
+    Look("Side window", kCube, look, {s * (f.side + 0.01f), crossY, bodyFront - 0.45f}, {0.04f, 0.3f * f.height, 0.5f},
+         kGlass);
   }
   // Rear doors with their windows and a cross between them.
   for (float s : {-1.0f, 1.0f})

@@ -19,7 +19,7 @@ using engine::Vector3;
 constexpr float kWheelWidthShare = 0.6f;  // wheel width as a share of the radius
 constexpr float kEngineLoopLength = 2.0f;
 
-constexpr std::array<const char*, VehicleController::kWheels> kWheelNames{"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
+static_assert(VehicleFactory::kWheelNames.size() == VehicleController::kWheels);
 
 engine::Color BodyColour(const std::string& kind) {
   return kind == VehicleModel::kAmbulance ? engine::Color::White() : engine::Color::Red();
@@ -41,7 +41,7 @@ GameObject* VehicleFactory::BuildModel(const VehicleModel& model, const Vector3&
   shell->AddComponent<engine::Renderer>(engine::PrimitiveType::Cube)->material.color = BodyColour(model.kind);
 
   for (int i = 0; i < VehicleController::kWheels; ++i) {
-    GameObject* wheel = GameObject::Create(kWheelNames[i], root->transform());
+    GameObject* wheel = GameObject::Create(VehicleFactory::kWheelNames[i], root->transform());
     wheel->transform()->SetLocalPosition(
         {(i % 2 == 0 ? -0.5f : 0.5f) * b.track, b.wheelRadius, (i < 2 ? 0.5f : -0.5f) * b.wheelbase});
     wheel->transform()->SetLocalScale({2 * b.wheelRadius, kWheelWidthShare * b.wheelRadius, 2 * b.wheelRadius});
@@ -70,7 +70,8 @@ VehicleController* VehicleFactory::Build(const VehicleModel& model, const Vector
 
   auto* controller = root->AddComponent<VehicleController>(model);
   controller->engineSound = source;
-  for (int i = 0; i < VehicleController::kWheels; ++i) controller->wheelModels[i] = root->transform()->Find(kWheelNames[i]);
+  for (int i = 0; i < VehicleController::kWheels; ++i)
+    controller->wheelModels[i] = root->transform()->Find(VehicleFactory::kWheelNames[i]);
   return controller;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/engine/Math.h"
 #include "platform/vehicle/VehicleModel.h"
 
+#include <array>
+
 namespace engine {
 class GameObject;
 }
@@ -16,6 +18,9 @@ class VehicleController;
 /// "Wheel RR" (wheel models) and "Audio" holding "EngineSound" (the looping engine sound).
 class VehicleFactory {
  public:
+  /// Names of the wheel models, in the controller's wheel order.
+  static constexpr std::array<const char*, 4> kWheelNames{"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
+
   /// Builds model's vehicle in the active scene with its origin (on the ground between the wheels) at position.
   static VehicleController* Build(const VehicleModel& model, const engine::Vector3& position,
                                   const engine::Quaternion& rotation = engine::Quat::Identity());

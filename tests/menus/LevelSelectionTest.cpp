@@ -78,31 +78,30 @@ TEST_F(LevelSelectionTest, EachGroupUnlocksUpToItsProgressKey) {
     auto& screen = BuildScreen<Tarro_LevelSelection>({Numbers(20), Numbers(20), Numbers(20)});
     ASSERT_EQ(screen.LevelButtons2.size(), 20u);
     for (int b = 0; b < 20; ++b)
-      EXPECT_EQ(StateOf(screen.LevelButtons2[b]), (ButtonState{b <= key, b < key, b > key})) << "position " << b;
+      EXPECT_EQ(StateOf(screen.LevelButtons2[b]), (ButtonState{b <= key, b<key, b> key})) << "position " << b;
     EXPECT_EQ(screen.truckf40completed(), key);
     EXPECT_EQ(StateOf(screen.LevelButtons[1]), (ButtonState{false, false, true})) << "group 1 reads its own key";
   }
 }
 
 TEST_F(LevelSelectionTest, WithoutCareerLockingTheFirstPlayableLevelsOfEveryGroupArePlayable) {
-  auto& screen = BuildScreen<Tarro_LevelSelection>({Numbers(20), Numbers(20), Numbers(20)},
-                                                   [](Tarro_LevelSelection& s) {
-                                                     s.Locked = false;
-                                                     s.PlayableLevels = 11;
-                                                   });
+  auto& screen =
+      BuildScreen<Tarro_LevelSelection>({Numbers(20), Numbers(20), Numbers(20)}, [](Tarro_LevelSelection& s) {
+        s.Locked = false;
+        s.PlayableLevels = 11;
+      });
   for (const auto* group : {&screen.LevelButtons, &screen.LevelButtons2, &screen.LevelButtons3})
-    for (int b = 0; b < 20; ++b)
-      EXPECT_EQ(StateOf((*group)[b]), (ButtonState{b < 11, true, true})) << "position " << b;
+    for (int b = 0; b < 20; ++b) EXPECT_EQ(StateOf((*group)[b]), (ButtonState{b < 11, true, true})) << "position " << b;
 }
 
 TEST_F(LevelSelectionTest, ButtonsAreOrderedByTheirNumbersAndPlayTheirGroupsLevels) {
-  BuildScreen<Tarro_LevelSelection>({{"3", "1", "2", "Back"}, Numbers(5), Numbers(1)}, [](Tarro_LevelSelection& s) {
-    s.Locked = false;
-  });
+  BuildScreen<Tarro_LevelSelection>({{"3", "1", "2", "Back"}, Numbers(5), Numbers(1)},
+                                    [](Tarro_LevelSelection& s) { s.Locked = false; });
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "button 'Back' in Panel1 is not named by a level number"));
   GameManager& game = GameManager::Instance();
-  for (const auto& [path, level] : {std::pair{"UI/Panel1/1", 1}, std::pair{"UI/Panel1/3", 3}, std::pair{"UI/Panel1/2", 2},
-                                    std::pair{"UI/Panel2/5", 25}, std::pair{"UI/Panel3/1", 41}}) {
+  for (const auto& [path, level] :
+       {std::pair{"UI/Panel1/1", 1}, std::pair{"UI/Panel1/3", 3}, std::pair{"UI/Panel1/2", 2},
+        std::pair{"UI/Panel2/5", 25}, std::pair{"UI/Panel3/1", 41}}) {
     Click(path);
     EXPECT_EQ(game.CurrentLevel, level) << path;
     EXPECT_EQ(game.SessionStatus, 1);
@@ -172,7 +171,7 @@ TEST_F(LevelSelectionTest, TheAmbulanceScreenAppliesTheLocksOnlyWhenAGroupIsChos
 
   screen.setmodename(0);
   EXPECT_EQ(screen.modename(), "stuntmode");
-  for (int b = 0; b < 20; ++b) EXPECT_EQ(StateOf(screen.LevelButtons[b]), (ButtonState{b <= 2, b < 2, b > 2})) << b;
+  for (int b = 0; b < 20; ++b) EXPECT_EQ(StateOf(screen.LevelButtons[b]), (ButtonState{b <= 2, b<2, b> 2})) << b;
 
   PlayerPrefs::SetInt("Amb_f20completed", 4);
   screen.setmodename(7);

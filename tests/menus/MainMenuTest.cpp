@@ -73,7 +73,8 @@ TEST_F(MainMenuTest, EachCareerWritesItsModeAndOpensItsLevelSelectionAfterTheLoa
     int mode;
     Scenes selection;
   };
-  for (const Case& c : {Case{"Fire truck", 0, Scenes::LevelSelection}, Case{"Ambulance", 1, Scenes::LevelSelection_Amb}}) {
+  for (const Case& c :
+       {Case{"Fire truck", 0, Scenes::LevelSelection}, Case{"Ambulance", 1, Scenes::LevelSelection_Amb}}) {
     SCOPED_TRACE(c.button);
     Start(Scenes::MainMenu);
     Click(std::string(kUi) + c.button);
@@ -111,6 +112,9 @@ TEST_F(MainMenuTest, TheSoundToggleMutesAndTheNextVisitTurnsSoundOnAgain) {
 TEST_F(MainMenuTest, TheBackKeyAsksToExitClosesWhatIsOpenAndExitQuits) {
   Start(Scenes::MainMenu);
   const std::string exitPanel = std::string(kUi) + "ExitPanel";
+  Back();
+  EXPECT_FALSE(Shown(exitPanel)) << "not while the splash panel covers the menu";
+  Seconds(3);
   Back();
   EXPECT_TRUE(Shown(exitPanel));
   Back();

@@ -38,9 +38,10 @@ TEST_F(MenuDataTest, AFaultyValueIsNamedAndTheBuiltInOneStays) {
     "banner": [{"name": "X"}], "colour": 1})");
   const MenuSettings s = MenuSettings::Load();
   for (const char* warning :
-       {"data/menus.json: 'splashWaitTime' is 900, outside [0.5, 30]", "data/menus.json: 'ratingStar' must be an integer",
-        "data/menus.json: promotion: no developer named 'Nobody'", "data/menus.json: popups[1]: needs a title",
-        "data/menus.json: banner[0]: needs a name and a bundleId", "data/menus.json: unknown field 'colour'"})
+       {"data/menus.json: 'splashWaitTime' is 900, outside [0.5, 30]",
+        "data/menus.json: 'ratingStar' must be an integer", "data/menus.json: promotion: no developer named 'Nobody'",
+        "data/menus.json: popups[1]: needs a title", "data/menus.json: banner[0]: needs a name and a bundleId",
+        "data/menus.json: unknown field 'colour'"})
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, warning)) << warning;
   EXPECT_EQ(s.splashWaitTime, MenuSettings{}.splashWaitTime);
   EXPECT_EQ(s.ratingStar, 3);

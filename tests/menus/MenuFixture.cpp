@@ -15,7 +15,8 @@ void RegisterScenes() {
   for (Scenes scene : {Scenes::GamePlay_Fire, Scenes::GamePlay_Ambulance}) {
     const std::string name(SceneName(scene));
     if (!engine::SceneManager::HasScene(name))
-      engine::SceneManager::Register(name, static_cast<int>(scene), [] { engine::GameObject::Create("Stand-in level"); });
+      engine::SceneManager::Register(name, static_cast<int>(scene),
+                                     [] { engine::GameObject::Create("Stand-in level"); });
   }
 }
 }  // namespace

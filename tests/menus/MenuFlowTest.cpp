@@ -23,11 +23,19 @@ struct Career {
   const std::string& (*modename)();
 };
 
-const Career kFire{"Fire truck", 0, Scenes::LevelSelection, Scenes::PlayerSelection, Scenes::GamePlay_Fire,
+const Career kFire{"Fire truck",
+                   0,
+                   Scenes::LevelSelection,
+                   Scenes::PlayerSelection,
+                   Scenes::GamePlay_Fire,
                    [] { return Tarro_LevelSelection::isFreeMode; },
                    []() -> const std::string& { return Tarro_LevelSelection::Instance->modename; }};
-const Career kAmbulance{"Ambulance", 1, Scenes::LevelSelection_Amb, Scenes::PlayerSelection_Amb,
-                        Scenes::GamePlay_Ambulance, [] { return Tarro_LevelSelection_Amb::isFreeMode; },
+const Career kAmbulance{"Ambulance",
+                        1,
+                        Scenes::LevelSelection_Amb,
+                        Scenes::PlayerSelection_Amb,
+                        Scenes::GamePlay_Ambulance,
+                        [] { return Tarro_LevelSelection_Amb::isFreeMode; },
                         []() -> const std::string& { return Tarro_LevelSelection_Amb::Instance->modename; }};
 
 class MenuFlowTest : public MenuFixture {

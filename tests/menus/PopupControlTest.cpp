@@ -17,9 +17,9 @@ using menus_test::MenuFixture;
 class PopupControlTest : public MenuFixture {};
 
 TEST_F(PopupControlTest, EveryFourthMenuScreenOfARunOpensAPopup) {
-  const Scenes screens[] = {Scenes::MainMenu,        Scenes::LevelSelection, Scenes::PlayerSelection,
-                            Scenes::MainMenu,        Scenes::LevelSelection_Amb, Scenes::PlayerSelection_Amb,
-                            Scenes::LevelSelection,  Scenes::MainMenu};
+  const Scenes screens[] = {
+      Scenes::MainMenu,           Scenes::LevelSelection,      Scenes::PlayerSelection, Scenes::MainMenu,
+      Scenes::LevelSelection_Amb, Scenes::PlayerSelection_Amb, Scenes::LevelSelection,  Scenes::MainMenu};
   std::vector<int> opened;
   for (int i = 0; i < 8; ++i) {
     Start(screens[i]);
@@ -66,9 +66,9 @@ TEST_F(PopupControlTest, TheSimulatedLoadingCountsToNinetyHoldsShowsAHundredAndC
 }
 
 TEST(LoadingCalculation, ShowsTheFillAsAWholePercentHalvesToEven) {
-  for (const auto& [fill, label] : {std::pair{0.125f, "Loading : 12 %"}, std::pair{0.375f, "Loading : 38 %"},
-                                    std::pair{1.0f, "Loading : 100 %"}, std::pair{0.0f, "Loading : 0 %"},
-                                    std::pair{0.625f, "Loading : 62 %"}, std::pair{0.875f, "Loading : 88 %"}})
+  for (const auto& [fill, label] :
+       {std::pair{0.125f, "Loading : 12 %"}, std::pair{0.375f, "Loading : 38 %"}, std::pair{1.0f, "Loading : 100 %"},
+        std::pair{0.0f, "Loading : 0 %"}, std::pair{0.625f, "Loading : 62 %"}, std::pair{0.875f, "Loading : 88 %"}})
     EXPECT_EQ(LoadingCalculation::Label(LoadingCalculation::Percent(fill)), label) << fill;
 }
 
