@@ -31,7 +31,7 @@ const Vector2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kTopLeft{0, 1}, kBottom{0.5f, 
 constexpr float kStandHeight = 0.3f;
 // The stand sits this share of the camera distance to the left of the view's middle, so the
 // vehicle shows beside the information panel.
-constexpr float kStandOffset = 0.45f;
+constexpr float kStandOffset = 0.38f;
 constexpr float kPanelWidth = 470;
 
 // One family's screen: the component, its title, its vehicles' kind and where play leads.
@@ -73,7 +73,7 @@ void BuildShowroom(const Family& f, const MenuSettings& settings) {
   const float radius = longest * 0.5f + 0.3f;
   stand->transform()->SetLocalScale({2 * radius, kStandHeight, 2 * radius});
 
-  const float distance = longest * 1.15f + 2.5f, height = longest * 0.4f + 1.5f, offset = kStandOffset * distance;
+  const float distance = longest * 1.2f + 1, height = longest * 0.38f + 1.2f, offset = kStandOffset * distance;
   engine::Camera* camera = menu::SceneCamera();
   camera->transform()->SetPosition({offset, height, -distance});
   camera->transform()->LookAt(Vector3{offset, 1.2f, 0});
