@@ -15,12 +15,13 @@ std::vector<PlayerStats> PlayerDataHandler::giveUnique(const std::vector<PlayerS
   return unique;
 }
 
-const std::vector<PlayerStats>* PlayerDataHandler::MergeIntoSaveData(const std::vector<PlayerStats>& screen) const {
+const std::vector<PlayerStats>* PlayerDataHandler::MergeIntoSaveData(const std::vector<PlayerStats>& screen,
+                                                                     std::vector<PlayerStats> SaveData::*saved) const {
   if (!SaveData::Instance) {
     engine::Debug::LogError("CheckSaveDataPlayers: no progress record is loaded; vehicles keep their locks");
     return nullptr;
   }
-  std::vector<PlayerStats>& list = SaveData::Instance->Players;
+  std::vector<PlayerStats>& list = (*SaveData::Instance).*saved;
   if (list.empty()) {
     list = screen;
   } else if (screen.size() < list.size()) {

@@ -17,14 +17,18 @@ Image* Panel(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, V
   return image;
 }
 
-Image* Fill(const char* name, Transform* parent, Color color) {
+GameObject* Area(const char* name, Transform* parent, float margin) {
   GameObject* go = GameObject::Create(name, parent);
   RectTransform* layout = RectTransform::Of(go);
   layout->anchorMin = {0, 0};
   layout->anchorMax = {1, 1};
-  layout->sizeDelta = {0, 0};
+  layout->sizeDelta = {-2 * margin, -2 * margin};
   layout->SetAnchoredPosition({0, 0});
-  Image* image = go->AddComponent<Image>();
+  return go;
+}
+
+Image* Fill(const char* name, Transform* parent, Color color) {
+  Image* image = Area(name, parent)->AddComponent<Image>();
   image->color = color;
   return image;
 }

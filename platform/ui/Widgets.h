@@ -18,6 +18,8 @@ namespace engine::widgets {
 /// An object named name under parent, size canvas units large, whose anchor point (a fraction of
 /// both rectangles: (0, 1) the top-left corner, (0.5, 0.5) the middle) sits pos from the parent's.
 GameObject* Place(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size);
+/// An object named name under parent whose rectangle fills the parent's, inset by margin on every side.
+GameObject* Area(const char* name, Transform* parent, float margin = 0);
 /// A plain coloured panel placed as Place does.
 Image* Panel(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size, Color color);
 /// A panel that covers its parent's whole rectangle.

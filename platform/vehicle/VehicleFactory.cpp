@@ -19,33 +19,41 @@ using engine::Vector3;
 constexpr float kWheelWidthShare = 0.6f;  // wheel width as a share of the radius
 constexpr float kEngineLoopLength = 2.0f;
 
+static_assert(VehicleFactory::kWheelNames.size() == VehicleController::kWheels);
+
 engine::Color BodyColour(const std::string& kind) {
   return kind == VehicleModel::kAmbulance ? engine::Color::White() : engine::Color::Red();
 }
+
+// The body box sits one wheel radius above the origin.
+Vector3 BodyCentre(const VehicleModel::Body& b) { return {0, b.wheelRadius + b.size.y * 0.5f, 0}; }
 }  // namespace
 
-VehicleController* VehicleFactory::Build(const VehicleModel& model, const Vector3& position,
-                                         const engine::Quaternion& rotation) {
+GameObject* VehicleFactory::BuildModel(const VehicleModel& model, const Vector3& position,
+                                      const engine::Quaternion& rotation) {
   const VehicleModel::Body& b = model.body;
   GameObject* root = GameObject::Create(model.name);
   root->transform()->SetPositionAndRotation(position, rotation);
-  const Vector3 bodyCentre{0, b.wheelRadius + b.size.y * 0.5f, 0};
 
   GameObject* shell = GameObject::Create("Body", root->transform());
-  shell->transform()->SetLocalPosition(bodyCentre);
+  shell->transform()->SetLocalPosition(BodyCentre(b));
   shell->transform()->SetLocalScale(b.size);
   shell->AddComponent<engine::Renderer>(engine::PrimitiveType::Cube)->material.color = BodyColour(model.kind);
 
-  static constexpr std::array<const char*, VehicleController::kWheels> kNames{"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
-  std::array<engine::Transform*, VehicleController::kWheels> wheels{};
   for (int i = 0; i < VehicleController::kWheels; ++i) {
-    GameObject* wheel = GameObject::Create(kNames[i], root->transform());
+    GameObject* wheel = GameObject::Create(VehicleFactory::kWheelNames[i], root->transform());
     wheel->transform()->SetLocalPosition(
         {(i % 2 == 0 ? -0.5f : 0.5f) * b.track, b.wheelRadius, (i < 2 ? 0.5f : -0.5f) * b.wheelbase});
     wheel->transform()->SetLocalScale({2 * b.wheelRadius, kWheelWidthShare * b.wheelRadius, 2 * b.wheelRadius});
     wheel->AddComponent<engine::Renderer>(engine::PrimitiveType::Cylinder)->material.color = engine::Color::Black();
-    wheels[i] = wheel->transform();
   }
+  return root;
+}
+
+VehicleController* VehicleFactory::Build(const VehicleModel& model, const Vector3& position,
+                                         const engine::Quaternion& rotation) {
+  const VehicleModel::Body& b = model.body;
+  GameObject* root = BuildModel(model, position, rotation);
 
   GameObject* audio = GameObject::Create("Audio", root->transform());
   GameObject* engineSound = GameObject::Create("EngineSound", audio->transform());
@@ -58,11 +66,12 @@ VehicleController* VehicleFactory::Build(const VehicleModel& model, const Vector
   rb->SetMass(model.mass);
   auto* box = root->AddComponent<engine::BoxCollider>();
   box->SetSize(b.size);
-  box->SetCenter(bodyCentre);
+  box->SetCenter(BodyCentre(b));
 
   auto* controller = root->AddComponent<VehicleController>(model);
   controller->engineSound = source;
-  for (int i = 0; i < VehicleController::kWheels; ++i) controller->wheelModels[i] = wheels[i];
+  for (int i = 0; i < VehicleController::kWheels; ++i)
+    controller->wheelModels[i] = root->transform()->Find(VehicleFactory::kWheelNames[i]);
   return controller;
 }
 

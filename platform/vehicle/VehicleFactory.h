@@ -3,6 +3,12 @@
 #include "platform/engine/Math.h"
 #include "platform/vehicle/VehicleModel.h"
 
+#include <array>
+
+namespace engine {
+class GameObject;
+}
+
 namespace vehicle {
 
 class VehicleController;
@@ -12,9 +18,16 @@ class VehicleController;
 /// "Wheel RR" (wheel models) and "Audio" holding "EngineSound" (the looping engine sound).
 class VehicleFactory {
  public:
+  /// Names of the wheel models, in the controller's wheel order.
+  static constexpr std::array<const char*, 4> kWheelNames{"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
+
   /// Builds model's vehicle in the active scene with its origin (on the ground between the wheels) at position.
   static VehicleController* Build(const VehicleModel& model, const engine::Vector3& position,
                                   const engine::Quaternion& rotation = engine::Quat::Identity());
+  /// Builds only what is seen of model's vehicle: the root with "Body" and the four wheel models,
+  /// no physics, sound or controller (a vehicle on show in a menu).
+  static engine::GameObject* BuildModel(const VehicleModel& model, const engine::Vector3& position,
+                                        const engine::Quaternion& rotation = engine::Quat::Identity());
 };
 
 }  // namespace vehicle
