@@ -10,6 +10,11 @@ namespace {
 constexpr float kLoadFormDelay = 3.0f;
 }  // namespace
 
+bool GDPR::IsAsking() {
+  const GDPR* panel = FindObjectOfType<GDPR>();
+  return panel && panel->mainPanel && panel->mainPanel->gameObject()->activeInHierarchy();
+}
+
 void GDPR::Awake() {
   if (PreferenceKeys::isConsentdFormOpened.Get() != 1) CheckConnection();
 }

@@ -21,6 +21,9 @@ class GDPR : public engine::MonoBehaviour {
   /// The privacy-policy page.
   std::string privacyPolicyUrl;
 
+  /// True while a consent panel in the scene shows its question and waits for the player's answer.
+  static bool IsAsking();
+
   /// Unless consent was dealt with, checks the connection.
   void Awake() override;
   /// Connects the question's buttons.

@@ -1,5 +1,6 @@
 #include "menus/Tarro_SplashScreen.h"
 
+#include "ads/GDPR.h"
 #include "menus/BackKey.h"
 #include "menus/SceneLoader.h"
 #include "platform/audio/AudioListener.h"
@@ -20,5 +21,7 @@ void Tarro_SplashScreen::Update() {
 
 engine::Routine Tarro_SplashScreen::StartGame() {
   co_await engine::WaitForSeconds{WaitTime};
+  // An open consent question (the offline first run) is answered before the game goes on.
+  co_await engine::WaitUntil{[] { return !GDPR::IsAsking(); }};
   SceneLoader::Load(NextScene);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The splash screen: it loads the saved progress (the first screen of a run does) and, after a
-// wait, opens the next scene.
+// wait, opens the next scene — once any consent question on screen has been answered.
 #include "common/Scenes.h"
 #include "platform/engine/MonoBehaviour.h"
 

@@ -63,6 +63,16 @@ TEST_F(ConsentAndSplashTest, TheSplashLoadsTheProgressAndOpensTheMainMenuAfterIt
   EXPECT_EQ(ActiveScene(), "MainMenu");
 }
 
+TEST_F(ConsentAndSplashTest, OfflineTheSplashWaitsForTheAdvertConsentAnswer) {
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  Start(Scenes::SplashScreen);
+  Seconds(10);
+  EXPECT_EQ(ActiveScene(), "SplashScreen") << "the question stays until it is answered";
+  Click("AdsCanvas/ConsentPanel/MainPanel/Yes");
+  Frames(2);
+  EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
 TEST_F(ConsentAndSplashTest, TheBackKeyOnTheSplashLeavesTheGame) {
   Start(Scenes::SplashScreen);
   Back();
