@@ -71,6 +71,7 @@ TEST_F(ConsentAndSplashTest, OfflineTheSplashWaitsForTheAdvertConsentAnswer) {
   Click("AdsCanvas/ConsentPanel/MainPanel/Yes");
   Frames(2);
   EXPECT_EQ(ActiveScene(), "MainMenu");
+  engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 TEST_F(ConsentAndSplashTest, TheBackKeyOnTheSplashLeavesTheGame) {
