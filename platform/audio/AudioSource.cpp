@@ -12,6 +12,7 @@ namespace engine {
 
 AudioSource::AudioSource(const AudioSource& other)
     : Behaviour(other), clip(other.clip), loop(other.loop), playOnAwake(other.playOnAwake), pitch(other.pitch),
+      spatialBlend(other.spatialBlend), minDistance(other.minDistance), maxDistance(other.maxDistance),
       volume_(other.volume_), priority_(other.priority_) {}
 
 AudioSource::~AudioSource() {
@@ -41,6 +42,7 @@ void AudioSource::Play() {
   if (!clip) return;
   playing_ = true;
   time_ = 0.0f;
+  cursor_ = 0;
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> c, float volumeScale) {

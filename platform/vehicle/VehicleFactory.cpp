@@ -17,7 +17,9 @@ using engine::GameObject;
 using engine::Vector3;
 
 constexpr float kWheelWidthShare = 0.6f;  // wheel width as a share of the radius
-constexpr float kEngineLoopLength = 2.0f;
+constexpr float kEngineLoopLength = 2.0f;  // of the silent stand-in when the sound bank has no engine
+// Within this distance the engine is heard at full volume (about a vehicle's length).
+constexpr float kEngineSoundNear = 6.0f;
 
 engine::Color BodyColour(const std::string& kind) {
   return kind == VehicleModel::kAmbulance ? engine::Color::White() : engine::Color::Red();
@@ -50,8 +52,11 @@ VehicleController* VehicleFactory::Build(const VehicleModel& model, const Vector
   GameObject* audio = GameObject::Create("Audio", root->transform());
   GameObject* engineSound = GameObject::Create("EngineSound", audio->transform());
   auto* source = engineSound->AddComponent<engine::AudioSource>();
-  source->clip = engine::AudioClip::Create("EngineLoop", kEngineLoopLength);
+  source->clip = engine::AudioClip::Load("engine");
+  if (!source->clip) source->clip = engine::AudioClip::Create("EngineLoop", kEngineLoopLength);
   source->loop = true;
+  source->spatialBlend = 1.0f;
+  source->minDistance = kEngineSoundNear;
   if (source->isActiveAndEnabled()) source->Play();
 
   auto* rb = root->AddComponent<engine::Rigidbody>();
