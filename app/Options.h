@@ -17,6 +17,8 @@ struct Options {
   std::string scene;      ///< start scene; empty for the default
   std::string logLevel = "info";
   std::filesystem::path screenshot;  ///< PNG file for the last frame drawn; empty for none
+  int fps = -1;             ///< window frame-rate cap: 0 uncapped, -1 the display's rate
+  bool fullscreen = false;  ///< the window fills the screen
 };
 
 }  // namespace sirens::app

@@ -104,7 +104,9 @@ class SceneDrawingTest : public sirens::testing::EngineFixture {
 void CameraAndLight() {
   GameObject* camera = GameObject::Create("Main Camera");
   camera->tag = "MainCamera";
-  camera->AddComponent<Camera>()->backgroundColor = Color::Black();
+  auto* view = camera->AddComponent<Camera>();
+  view->backgroundColor = Color::Black();
+  view->clearFlags = CameraClearFlags::SolidColor;
   GameObject* sun = GameObject::Create("Sun");
   sun->AddComponent<Light>();
 }
