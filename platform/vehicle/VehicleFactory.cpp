@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
@@ -65,8 +66,14 @@ VehicleController* VehicleFactory::Build(const VehicleModel& model, const Vector
   box->SetSize(b.size);
   box->SetCenter(bodyCentre);
 
+  // Exhaust smoke from under the rear, shown while the package's settings allow effects.
+  GameObject* exhaust = GameObject::Create("Exhaust", root->transform());
+  exhaust->transform()->SetLocalPosition({0.3f * b.track, 0.8f * b.wheelRadius, -0.5f * b.size.z - 0.05f});
+  exhaust->AddComponent<engine::ParticleSystem>()->ApplyEffect("exhaust");
+
   auto* controller = root->AddComponent<VehicleController>(model);
   controller->engineSound = source;
+  controller->effects.emplace_back(exhaust);
   for (int i = 0; i < VehicleController::kWheels; ++i) controller->wheelModels[i] = wheels[i];
   return controller;
 }
