@@ -296,7 +296,7 @@ void EquipTruck(SandboxDirector& director) {
   director.horn = engine::AudioClip::Load("horn");
   GameObject* cannon = GameObject::Create("Water Cannon", truck.transform());
   cannon->transform()->SetLocalPosition({0, b.wheelRadius + b.size.y + 0.4f, b.size.z * 0.5f - 0.3f});
-  cannon->transform()->SetLocalEulerAngles({-8, 0, 0});  // a little upwards, so the jet arcs
+  cannon->transform()->SetLocalEulerAngles({-12, 0, 0});  // a little upwards, so the jet arcs
   auto* jet = cannon->AddComponent<engine::ParticleSystem>();
   jet->ApplyEffect("water_jet");
   jet->main.playOnAwake = false;

@@ -83,8 +83,10 @@ void Click(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vec
 }
 
 // The wheel: a rim of short bars round the centre, three spokes and a hub, all turning with it.
+// It turns about its centre inside a holder placed at the lower left.
 SteeringWheelControl* Wheel(Transform* parent) {
-  GameObject* wheel = Part("Steering Wheel", parent, kLowerLeft, {40, 30}, {kWheelSize, kWheelSize});
+  GameObject* holder = Part("Steering Wheel", parent, kLowerLeft, {40, 30}, {kWheelSize, kWheelSize});
+  GameObject* wheel = Part("Wheel", holder->transform(), kCentre, {0, 0}, {kWheelSize, kWheelSize});
   Panel(wheel, {0, 0, 0, 0})->raycastTarget = true;  // takes the pointer anywhere in its square
   const float pieceLength = 2 * engine::Mathf::PI * kRimRadius / kRimPieces + 2;
   for (int i = 0; i < kRimPieces; ++i) {
@@ -111,12 +113,13 @@ SteeringWheelControl* Wheel(Transform* parent) {
 // The tilt indicator: a phone outline that leans with the device and a bar showing the steering.
 GameObject* Tilt(Transform* parent) {
   GameObject* group = Group("Tilt Indicator", parent);
-  GameObject* phone = Part("Phone", group->transform(), kLowerLeft, {60, 90}, {220, 110});
+  GameObject* holder = Part("Phone holder", group->transform(), kLowerLeft, {60, 90}, {220, 110});
+  GameObject* phone = Part("Phone", holder->transform(), kCentre, {0, 0}, {220, 110});
   Panel(phone, kRim)->raycastTarget = false;
   Panel(Part("Screen", phone->transform(), kCentre, {0, 0}, {180, 90}), {0.3f, 0.45f, 0.6f, 0.9f})->raycastTarget =
       false;
   auto* indicator = phone->AddComponent<TiltIndicator>();
-  GameObject* track = Part("Tilt Bar", group->transform(), kLowerLeft, {60, 40}, {220, 22});
+  GameObject* track = Part("Tilt Bar", group->transform(), kLowerLeft, {60, 30}, {220, 22});
   Panel(track, kPanel)->raycastTarget = false;
   engine::Image* bar = Panel(Part("Fill", track->transform(), kCentre, {0, 0}, {220, 22}), {1, 0.8f, 0.1f, 0.9f});
   bar->raycastTarget = false;
@@ -141,7 +144,7 @@ TouchControls* TouchControlsBuilder::Build(Transform* canvas) {
 
   auto* controls = root->AddComponent<TouchControls>();
   controls->steerButtons = arrows;
-  controls->steeringWheel = wheel->gameObject();
+  controls->steeringWheel = wheel->transform()->parent()->gameObject();
   controls->wheel = wheel;
   controls->tiltIndicator = tilt;
   controls->pedals = pedals;

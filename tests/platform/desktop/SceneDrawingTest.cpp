@@ -15,7 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "tests/platform/desktop/AllocationCounter.h"
-#include "tests/platform/desktop/XvfbDisplay.h"
+#include "tests/platform/desktop/WindowFixture.h"
 #include "tests/support/EngineFixture.h"
 
 #include <SDL.h>
@@ -28,40 +28,8 @@ namespace {
 
 using namespace engine;
 
-class SceneDrawingTest : public sirens::testing::EngineFixture {
+class SceneDrawingTest : public sirens::testing::WindowFixture {
  protected:
-  static void SetUpTestSuite() {
-    display = std::make_unique<sirens::testing::XvfbDisplay>();
-    if (!display->name().empty()) setenv("DISPLAY", display->name().c_str(), 1);
-  }
-  static void TearDownTestSuite() { display.reset(); }
-
-  void SetUp() override {
-    EngineFixture::SetUp();
-    ASSERT_FALSE(display->name().empty()) << display->error();
-    ASSERT_TRUE(system.Open("test", 1280, 720, false)) << system.error();
-  }
-  void TearDown() override {
-    system.Close();
-    EngineFixture::TearDown();
-  }
-
-  // Builds the scene, runs a frame and draws it.
-  void DrawScene(const std::function<void()>& builder) {
-    LoadBuiltScene(builder);
-    Frames(1);
-    Redraw();
-  }
-  void Redraw() {
-    system.Draw();
-    pixels = system.Capture(width, height);
-  }
-  // The colour at (x, y), top-left origin.
-  Color At(int x, int y) const {
-    const uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 3];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-  }
-
   static GameObject* Box(const char* name, Vector3 at, Color color) {
     GameObject* go = GameObject::CreatePrimitive(PrimitiveType::Cube);
     go->name = name;
@@ -85,19 +53,6 @@ class SceneDrawingTest : public sirens::testing::EngineFixture {
     canvas->AddComponent<Canvas>();
     return canvas->transform();
   }
-  // Share of the pixels in [x0, x1) × [y0, y1) for which pick is true.
-  template <typename F>
-  double Share(int x0, int y0, int x1, int y1, F&& pick) const {
-    int hits = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) hits += pick(At(x, y)) ? 1 : 0;
-    return static_cast<double>(hits) / ((x1 - x0) * (y1 - y0));
-  }
-
-  static inline std::unique_ptr<sirens::testing::XvfbDisplay> display;
-  desktop::DesktopSystem system;
-  std::vector<uint8_t> pixels;
-  int width = 0, height = 0;
 };
 
 // A camera at the origin looking along +z (tagged main), lit by a light shining the same way.
