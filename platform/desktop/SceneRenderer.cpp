@@ -17,15 +17,18 @@ namespace {
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uMvp;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
+out vec4 vColor;
 void main() {
-  vNormal = uNormalMatrix * aNormal;
-  vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
-  gl_Position = uMvp * vec4(aPosition, 1.0);
+  vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vColor = aColor;
+  gl_Position = uViewProjection * world;
 }
 )";
 
@@ -34,7 +37,7 @@ void main() {
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
-uniform vec4 uColor;
+in vec4 vColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -46,9 +49,9 @@ void main() {
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, -uLightDirection), 0.0);
   vec3 ambient = uAmbient * (1.0 + 0.15 * n.y);
-  vec3 lit = uColor.rgb * (ambient + uLightColor * diffuse);
+  vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse);
   float haze = clamp((distance(vWorld, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-  fragColor = vec4(mix(lit, uFog, haze * haze), uColor.a);
+  fragColor = vec4(mix(lit, uFog, haze * haze), vColor.a);
 }
 )";
 
@@ -72,10 +75,7 @@ glm::mat4 ViewMatrix(const engine::Transform* camera) {
 }  // namespace
 
 SceneRenderer::SceneRenderer() : program_("scene", kVertexShader, kFragmentShader) {
-  mvpLocation_ = program_.Uniform("uMvp");
-  modelLocation_ = program_.Uniform("uModel");
-  normalLocation_ = program_.Uniform("uNormalMatrix");
-  colorLocation_ = program_.Uniform("uColor");
+  viewProjectionLocation_ = program_.Uniform("uViewProjection");
   lightDirLocation_ = program_.Uniform("uLightDirection");
   lightColorLocation_ = program_.Uniform("uLightColor");
   ambientLocation_ = program_.Uniform("uAmbient");
@@ -87,12 +87,18 @@ SceneRenderer::SceneRenderer() : program_("scene", kVertexShader, kFragmentShade
 }
 
 void SceneRenderer::Collect(engine::Camera*& camera, engine::Light*& light) {
-  drawQueue_.clear();
-  blended_.clear();
+  for (auto& copies : opaque_) copies.clear();
+  for (auto& copies : blended_) copies.clear();
   engine::World::Instance().ForEachSceneObject(false, [&](engine::GameObject* go) {
     for (const auto& c : go->components()) {
       if (auto* r = dynamic_cast<engine::Renderer*>(c.get())) {
-        if (r->enabled()) (r->material.color.a >= 1.0f ? drawQueue_ : blended_).push_back(r);
+        if (!r->enabled()) continue;
+        const engine::Color& colour = r->material.color;
+        auto& copies = (colour.a >= 1.0f ? opaque_ : blended_)[static_cast<size_t>(r->shape)];
+        const glm::mat4 model = LocalToWorld(r->transform());
+        const float* m = glm::value_ptr(model);
+        copies.insert(copies.end(), m, m + 16);
+        copies.insert(copies.end(), {colour.r, colour.g, colour.b, colour.a});
       } else if (auto* cam = dynamic_cast<engine::Camera*>(c.get())) {
         if (cam->enabled() && engine::Camera::DrawsOver(cam, camera)) camera = cam;
       } else if (auto* l = dynamic_cast<engine::Light*>(c.get())) {
@@ -101,8 +107,6 @@ void SceneRenderer::Collect(engine::Camera*& camera, engine::Light*& light) {
     }
     return true;
   });
-  // Opaque shapes first, so that see-through ones blend over what lies behind them.
-  drawQueue_.insert(drawQueue_.end(), blended_.begin(), blended_.end());
 }
 
 void SceneRenderer::Draw(int width, int height) {
@@ -147,17 +151,11 @@ void SceneRenderer::Draw(int width, int height) {
   glUniform3f(fogLocation_, fog.r, fog.g, fog.b);
   glUniform2f(fogRangeLocation_, camera->farClipPlane * kFogStart, camera->farClipPlane);
 
-  for (const engine::Renderer* r : drawQueue_) {
-    const glm::mat4 model = LocalToWorld(r->transform());
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    const glm::mat4 mvp = viewProjection * model;
-    const engine::Color& c = r->material.color;
-    glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix4fv(modelLocation_, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(normalLocation_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(colorLocation_, c.r, c.g, c.b, c.a);
-    meshes_[static_cast<size_t>(r->shape)].Draw();
-  }
+  glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  // Every shape's copies in one draw; opaque shapes first, so that see-through ones blend over
+  // what lies behind them.
+  for (size_t i = 0; i < meshes_.size(); ++i) meshes_[i].DrawCopies(opaque_[i]);
+  for (size_t i = 0; i < meshes_.size(); ++i) meshes_[i].DrawCopies(blended_[i]);
 
   const float pointScale = static_cast<float>(height) / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
   particles_.Draw(engine::ParticleSystemManager::Get().systems(), viewProjection, pointScale);

@@ -1,6 +1,6 @@
 #pragma once
 // Draws the active scene from the current camera (engine::Camera::Current): the sky, every enabled
-// renderer's primitive shape in its material colour, lit by the first directional light with a
+// renderer's primitive shape in its material colour (all copies of a shape in one draw), lit by the first directional light with a
 // soft light from the sky and fading into the horizon's haze with distance, then the particles.
 #include "platform/desktop/GlMesh.h"
 #include "platform/desktop/GlProgram.h"
@@ -31,12 +31,12 @@ class SceneRenderer {
   GlProgram program_;
   SkyPass sky_;
   ParticlePass particles_;
-  int mvpLocation_ = -1, modelLocation_ = -1, normalLocation_ = -1, colorLocation_ = -1;
+  int viewProjectionLocation_ = -1;
   int lightDirLocation_ = -1, lightColorLocation_ = -1, ambientLocation_ = -1;
   int eyeLocation_ = -1, fogLocation_ = -1, fogRangeLocation_ = -1;
-  std::array<GlMesh, 6> meshes_;              // by engine::PrimitiveType
-  std::vector<engine::Renderer*> drawQueue_;  // reused every frame: opaque renderers, then blended_
-  std::vector<engine::Renderer*> blended_;    // reused every frame: see-through renderers
+  std::array<GlMesh, 6> meshes_;  // by engine::PrimitiveType
+  // Reused every frame: per shape, the copies to draw (GlMesh::kCopyFloats each), opaque and see-through.
+  std::array<std::vector<float>, 6> opaque_, blended_;
 };
 
 }  // namespace desktop
