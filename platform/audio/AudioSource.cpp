@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -64,6 +65,8 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Advance(float dt) {
+  // The clip runs at its pitch, as the mixer plays it: a lowered engine note ends later.
+  dt *= std::max(0.0f, pitch);
   if (playing_) {
     const float length = clip ? clip->length : 0.0f;
     time_ += dt;

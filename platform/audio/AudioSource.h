@@ -1,6 +1,6 @@
 #pragma once
-// A sound emitter: a clip played from start to end (or looping) on game time, one-shot sounds on
-// top, a volume and a priority. A source that plays on wake starts each time it becomes active
+// A sound emitter: a clip played from start to end (or looping) on game time at its pitch, one-shot
+// sounds on top, a volume and a priority. A source that plays on wake starts each time it becomes active
 // and enabled, and every sound stops when it is disabled, so an object "sounds while active".
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Behaviour.h"
