@@ -109,6 +109,20 @@ void SceneRenderer::Collect(engine::Camera*& camera, engine::Light*& light) {
   });
 }
 
+void SceneRenderer::DrawShapes(std::array<std::vector<float>, 6>& copies) {
+  using engine::PrimitiveType;
+  // The eye-space mirror of ViewMatrix turns outward faces clockwise on the screen. Closed shapes
+  // skip their back faces; planes and quads are seen from both sides.
+  glFrontFace(GL_CW);
+  for (size_t i = 0; i < meshes_.size(); ++i) {
+    const auto type = static_cast<PrimitiveType>(i);
+    if (type == PrimitiveType::Plane || type == PrimitiveType::Quad) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    meshes_[i].DrawCopies(copies[i]);
+  }
+  glDisable(GL_CULL_FACE);
+}
+
 void SceneRenderer::Draw(int width, int height) {
   engine::Camera* camera = nullptr;
   engine::Light* light = nullptr;
@@ -126,16 +140,12 @@ void SceneRenderer::Draw(int width, int height) {
   const engine::Vector3 lightDirection = light ? light->transform()->forward() : engine::Vec3::down;
   const engine::Color& background = camera->backgroundColor;
   const bool sky = camera->clearFlags == engine::CameraClearFlags::Skybox;
-  glDisable(GL_DEPTH_TEST);
-  if (sky) {
-    sky_.Draw(glm::inverse(viewProjection), background, lightDirection, light != nullptr);
-  } else {
+  if (!sky) {
     glClearColor(background.r, background.g, background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
   }
 
   glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);  // quads and planes are seen from both sides
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   program_.Use();
@@ -154,8 +164,14 @@ void SceneRenderer::Draw(int width, int height) {
   glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   // Every shape's copies in one draw; opaque shapes first, so that see-through ones blend over
   // what lies behind them.
-  for (size_t i = 0; i < meshes_.size(); ++i) meshes_[i].DrawCopies(opaque_[i]);
-  for (size_t i = 0; i < meshes_.size(); ++i) meshes_[i].DrawCopies(blended_[i]);
+  DrawShapes(opaque_);
+  // The sky only where nothing stands, so its pixels are shaded once; see-through shapes and
+  // particles blend over it.
+  if (sky) {
+    sky_.Draw(glm::inverse(viewProjection), background, lightDirection, light != nullptr);
+    program_.Use();
+  }
+  DrawShapes(blended_);
 
   const float pointScale = static_cast<float>(height) / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
   particles_.Draw(engine::ParticleSystemManager::Get().systems(), viewProjection, pointScale);

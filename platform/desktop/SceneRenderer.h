@@ -27,6 +27,8 @@ class SceneRenderer {
  private:
   // Gathers the frame's renderers, camera and light in one pass over the scene.
   void Collect(engine::Camera*& camera, engine::Light*& light);
+  // Draws each shape's copies with the bound program.
+  void DrawShapes(std::array<std::vector<float>, 6>& copies);
 
   GlProgram program_;
   SkyPass sky_;

@@ -70,6 +70,7 @@ void SkyPass::Draw(const glm::mat4& inverseViewProjection, const engine::Color& 
   glUniform3f(horizonLocation_, horizon.r, horizon.g, horizon.b);
   glUniform3f(sunLocation_, sunDirection.x, sunDirection.y, sunDirection.z);
   glUniform1f(sunlitLocation_, sunlit ? 1.0f : 0.0f);
+  // At the far end of the depth range, behind everything drawn before it.
   glDepthMask(GL_FALSE);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -9,7 +9,7 @@
 
 namespace desktop {
 
-/// Draws the sky over the whole viewport; needs a current GL context.
+/// Draws the sky wherever the depth buffer is still clear; needs a current GL context.
 class SkyPass {
  public:
   SkyPass();
