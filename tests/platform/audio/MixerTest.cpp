@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -195,12 +196,15 @@ TEST_F(MixerTest, ASessionWithADeviceSendsTheMixToIt) {
     SDL_Delay(30);
   }
   audio.StopOutput();
+  // The device plays silence until the first mix arrives; after that, the constant level in 16 bits.
   std::ifstream in(file, std::ios::binary);
-  std::vector<int16_t> pcm(8192);
-  in.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(pcm.size() * sizeof(int16_t)));
-  const auto got = static_cast<size_t>(in.gcount()) / sizeof(int16_t);
-  ASSERT_GT(got, 1000u);
-  EXPECT_NEAR(pcm[got - 1], 16384, 2) << "the constant level, converted to 16 bits";
+  std::vector<int16_t> pcm;
+  int16_t sample = 0;
+  while (in.read(reinterpret_cast<char*>(&sample), sizeof(sample))) pcm.push_back(sample);
+  const auto heard = std::count_if(pcm.begin(), pcm.end(), [](int16_t v) { return std::abs(v - 16384) <= 2; });
+  const auto other = std::count_if(pcm.begin(), pcm.end(), [](int16_t v) { return v != 0 && std::abs(v - 16384) > 2; });
+  EXPECT_GT(heard, 1000);
+  EXPECT_EQ(other, 0);
 }
 
 TEST_F(MixerTest, AHeadlessSessionStaysSilentAndSaysSo) {
