@@ -38,6 +38,10 @@ int RunCommandLine(int argc, char** argv) {
       cli.add_option("--screenshot", options.screenshot, "Write the window's last frame to FILE.png")
           ->type_name("FILE.png")
           ->excludes(headless);
+  cli.add_option("--fps", options.fps, "Most frames per second in a window (default: the display's rate; 0: uncapped)")
+      ->check(CLI::Range(0, 1000))
+      ->excludes(headless);
+  cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen instead of opening a window")->excludes(headless);
   cli.add_option("--seed", options.seed, "Seed of the random generator (default 1)");
   cli.add_option("--data-dir", options.dataDir, "Folder of the save file and preferences");
   cli.add_option("--content-dir", options.contentDir, "Folder of the game content")->check(CLI::ExistingDirectory);

@@ -18,6 +18,8 @@ struct Options {
   bool offline = false;   ///< the game sees no internet connection
   std::string logLevel = "info";
   std::filesystem::path screenshot;  ///< PNG file for the last frame drawn; empty for none
+  int fps = -1;             ///< window frame-rate cap: 0 uncapped, -1 the display's rate
+  bool fullscreen = false;  ///< the window fills the screen
 };
 
 }  // namespace sirens::app

@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include "content/SceneRegistry.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/desktop/DesktopSession.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -88,21 +90,25 @@ int RunSession(const Options& options) {
   engine::Engine& engine = engine::Engine::Instance();
   if (options.headless) {
     engine.Boot(ConfigFrom(options, true));
+    engine::AudioSystem::Get().StartOutput(true);
     StartIn(scene, options);
     const uint64_t frames = engine.Run(options.frames, options.seconds);
     End(frames);
     return 0;
   }
 
-  // A screenshot run is automation: it goes as fast as it can draw.
+  // The window keeps to the display's rate unless told otherwise; a screenshot run is automation,
+  // which goes as fast as it can draw.
+  const bool displayRate = options.fps < 0 && options.screenshot.empty();
   desktop::DesktopSession window;
-  if (!window.Open(options.screenshot.empty())) {
+  if (!window.Open(displayRate, options.fullscreen)) {
     std::fprintf(stderr, "sirens: %s; use --headless to run without a window\n", window.error().c_str());
     return 1;
   }
   engine.Boot(ConfigFrom(options, false));
   StartIn(scene, options);
-  const int code = window.Run({options.frames, options.seconds, options.screenshot});
+  const double fps = displayRate ? window.DisplayRate() : std::max(options.fps, 0);
+  const int code = window.Run({options.frames, options.seconds, options.screenshot, fps});
   End(engine::Time::frameCount());
   return code;
 }

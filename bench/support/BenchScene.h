@@ -11,10 +11,11 @@
 
 namespace sirens::bench {
 
-/// Resets and boots the engine (frame interval in seconds), registers `name` with builder on first
-/// use, and runs the frame that loads it.
+/// Resets and boots the engine (frame interval in seconds; headless, or drawing for a desktop
+/// benchmark that opened a window), registers `name` with builder on first use, and runs the frame
+/// that loads it.
 inline void StartScene(const std::string& name, const std::function<void()>& builder = [] {},
-                       double frameInterval = 1.0 / 60.0) {
+                       double frameInterval = 1.0 / 60.0, bool headless = true) {
   static std::map<std::string, int> registered;
   if (!registered.count(name)) {
     const int index = 5000 + static_cast<int>(registered.size());
@@ -25,13 +26,14 @@ inline void StartScene(const std::string& name, const std::function<void()>& bui
   e.Reset();
   engine::EngineConfig config;
   config.frameInterval = frameInterval;
+  config.headless = headless;
   config.dataDir = std::filesystem::temp_directory_path() / "sirens-bench";
 #ifdef SIRENS_CONTENT_DIR
   config.contentDir = SIRENS_CONTENT_DIR;
 #endif
   e.Boot(config);
   engine::SceneManager::LoadScene(name);
-  e.Frame();
+  e.Frame(frameInterval);
 }
 
 }  // namespace sirens::bench

@@ -18,4 +18,13 @@ void AudioListener::SetVolume(float v) {
   volume_ = Mathf::Clamp01(v);
 }
 
+void AudioListener::OnEnable() {
+  Engine::Instance().EnsureSystem<AudioSystem>();
+  active_ = this;
+}
+
+void AudioListener::OnDisable() {
+  if (active_ == this) active_.Reset();
+}
+
 }  // namespace engine

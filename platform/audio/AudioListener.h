@@ -1,6 +1,8 @@
 #pragma once
-// The ears of the scene, and the global audio switches: pausing stops every source's clock.
+// The ears of the scene, and the global audio switches: pausing stops every source's clock and
+// silences the mix. The listener enabled last is the one the scene is heard from (a camera's).
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
 
 namespace engine {
 
@@ -16,10 +18,16 @@ class AudioListener : public Behaviour {
   /// Sets the master volume (clamped to [0, 1]).
   static void SetVolume(float v);
 
+  /// Becomes the listener the scene is heard from.
+  void OnEnable() override;
+  /// Stops being it.
+  void OnDisable() override;
+
  private:
   friend class AudioSystem;
   static inline bool pause_ = false;
   static inline float volume_ = 1.0f;
+  static inline Ref<AudioListener> active_;
 };
 
 }  // namespace engine

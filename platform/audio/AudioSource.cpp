@@ -6,12 +6,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 AudioSource::AudioSource(const AudioSource& other)
     : Behaviour(other), clip(other.clip), loop(other.loop), playOnAwake(other.playOnAwake), pitch(other.pitch),
+      spatialBlend(other.spatialBlend), minDistance(other.minDistance), maxDistance(other.maxDistance),
       volume_(other.volume_), priority_(other.priority_) {}
 
 AudioSource::~AudioSource() {
@@ -41,6 +43,7 @@ void AudioSource::Play() {
   if (!clip) return;
   playing_ = true;
   time_ = 0.0f;
+  cursor_ = 0;
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> c, float volumeScale) {
@@ -62,6 +65,8 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Advance(float dt) {
+  // The clip runs at its pitch, as the mixer plays it: a lowered engine note ends later.
+  dt *= std::max(0.0f, pitch);
   if (playing_) {
     const float length = clip ? clip->length : 0.0f;
     time_ += dt;

@@ -1,6 +1,6 @@
 #pragma once
-// A sound emitter: a clip played from start to end (or looping) on game time, one-shot sounds on
-// top, a volume and a priority. A source that plays on wake starts each time it becomes active
+// A sound emitter: a clip played from start to end (or looping) on game time at its pitch, one-shot
+// sounds on top, a volume and a priority. A source that plays on wake starts each time it becomes active
 // and enabled, and every sound stops when it is disabled, so an object "sounds while active".
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Behaviour.h"
@@ -26,6 +26,14 @@ class AudioSource : public Behaviour {
   bool playOnAwake = true;
   /// Playback speed and pitch multiplier (1 plays the clip as recorded); a vehicle's engine sets it from its revs.
   float pitch = 1.0f;
+  /// 0 sounds the same everywhere (music, the HUD); 1 is heard from where the object stands, fading
+  /// with distance and panned; values between blend the two.
+  float spatialBlend = 0.0f;
+  /// Within this distance of the listener a positioned source is at full volume; beyond it the
+  /// volume falls as minDistance / distance.
+  float minDistance = 1.0f;
+  /// Beyond this distance a positioned source is silent.
+  float maxDistance = 500.0f;
 
   /// Volume in [0, 1].
   float volume() const { return volume_; }
@@ -54,10 +62,12 @@ class AudioSource : public Behaviour {
 
  private:
   friend class AudioSystem;
+  friend class AudioMixer;
   struct OneShot {
     std::shared_ptr<const AudioClip> clip;
     float volumeScale;
     float elapsed;
+    double cursor = 0;  // samples of the clip the mixer has played
   };
   void Advance(float dt);
 
@@ -66,6 +76,7 @@ class AudioSource : public Behaviour {
   bool playing_ = false;
   float time_ = 0.0f;
   std::vector<OneShot> oneShots_;
+  double cursor_ = 0;  // samples of clip the mixer has played since Play
   int slot_ = -1;  // index in the audio system's list while enabled
 };
 

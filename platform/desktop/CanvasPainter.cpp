@@ -13,6 +13,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
@@ -49,21 +50,43 @@ void CanvasPainter::ToScreen(const engine::Rect& rect, float& x0, float& y0, flo
   y1 = (height - lo.y) / pixelsPerPoint_;
 }
 
+CanvasTurn CanvasTurn::About(const engine::Vector2& centre, float degrees) const {
+  const float r = degrees * engine::Mathf::Deg2Rad, cs = std::cos(r), sn = std::sin(r);
+  // turn ∘ (p ↦ centre + R (p − centre))
+  const engine::Vector2 shift{centre.x - (cs * centre.x - sn * centre.y), centre.y - (sn * centre.x + cs * centre.y)};
+  return {a * cs + b * sn, -a * sn + b * cs, c * cs + d * sn, -c * sn + d * cs, a * shift.x + b * shift.y + x0,
+          c * shift.x + d * shift.y + y0};
+}
+
+ImVec2 CanvasPainter::ScreenPoint(const CanvasTurn& turn, const engine::Vector2& canvasPoint) const {
+  const engine::Vector2 p = engine::Canvas::CanvasToScreen(turn(canvasPoint));
+  return {p.x / pixelsPerPoint_, (static_cast<float>(engine::Screen::height()) - p.y) / pixelsPerPoint_};
+}
+
 void CanvasPainter::Paint(float pixelsPerPoint) {
   pixelsPerPoint_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1.0f;
   list_ = ImGui::GetBackgroundDrawList();
   engine::Canvas::RootCanvases(canvases_);
   for (engine::Canvas* canvas : canvases_)
-    PaintTree(canvas->gameObject(), engine::CanvasGroupState::At(canvas->gameObject()));
+    PaintTree(canvas->gameObject(), engine::CanvasGroupState::At(canvas->gameObject()), {});
 }
 
-void CanvasPainter::PaintTree(engine::GameObject* go, const engine::CanvasGroupState& groups) {
-  PaintWidgets(go, groups);
+void CanvasPainter::PaintTree(engine::GameObject* go, const engine::CanvasGroupState& groups, CanvasTurn turn) {
+  if (const auto* layout = go->GetComponent<engine::RectTransform>()) {
+    const float degrees = go->transform()->localEulerAngles().z;
+    if (degrees != 0) {
+      const engine::Rect r = layout->GetCanvasRect();
+      turn = turn.About({r.x + r.width * layout->pivot.x, r.y + r.height * layout->pivot.y}, degrees);
+    }
+  }
+  PaintWidgets(go, groups, turn);
   for (engine::Transform* child : go->transform()->children())
-    if (engine::GameObject* next = child->gameObject(); next->activeInHierarchy()) PaintTree(next, groups.Under(next));
+    if (engine::GameObject* next = child->gameObject(); next->activeInHierarchy())
+      PaintTree(next, groups.Under(next), turn);
 }
 
-void CanvasPainter::PaintWidgets(engine::GameObject* go, const engine::CanvasGroupState& groups) {
+void CanvasPainter::PaintWidgets(engine::GameObject* go, const engine::CanvasGroupState& groups,
+                                 const CanvasTurn& turn) {
   const auto* layout = go->GetComponent<engine::RectTransform>();
   if (!layout) return;
   float alpha = groups.alpha;
@@ -75,7 +98,14 @@ void CanvasPainter::PaintWidgets(engine::GameObject* go, const engine::CanvasGro
   const float w = x1 - x0, h = y1 - y0;
 
   const auto* image = go->GetComponent<engine::Image>();
-  if (image && image->enabled()) {
+  if (image && image->enabled() && !turn.straight()) {
+    // A turned image is a filled quad (pictures are drawn upright only).
+    const engine::Rect r = layout->GetCanvasRect();
+    const float right = r.x + r.width * image->fillAmount();
+    list_->AddQuadFilled(ScreenPoint(turn, {r.x, r.y}), ScreenPoint(turn, {right, r.y}),
+                         ScreenPoint(turn, {right, r.y + r.height}), ScreenPoint(turn, {r.x, r.y + r.height}),
+                         ToImGui(image->color, alpha));
+  } else if (image && image->enabled()) {
     const float fill = image->fillAmount();
     const float xf = x0 + w * fill;
     const unsigned texture = image->sprite && !image->sprite->file.empty() ? textures_.Get(image->sprite->file) : 0;

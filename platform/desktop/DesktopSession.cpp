@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopSession.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/desktop/DesktopSystem.h"
 #include "platform/desktop/Screenshot.h"
 #include "platform/engine/Application.h"
@@ -9,18 +10,25 @@
 #include "platform/engine/Time.h"
 
 #include <chrono>
+#include <thread>
 
 namespace desktop {
 
-bool DesktopSession::Open(bool vsync) {
+bool DesktopSession::Open(bool vsync, bool fullscreen) {
   engine::Engine& engine = engine::Engine::Instance();
   auto* system = engine.EnsureSystem<DesktopSystem>();
-  if (!system->Open("Sirens", kWidth, kHeight, vsync)) {
+  if (!system->Open("Sirens", kWidth, kHeight, vsync, fullscreen)) {
     error_ = system->error();
     return false;
   }
   system_ = system;
+  engine::AudioSystem::Get().StartOutput(false);
   return true;
+}
+
+int DesktopSession::DisplayRate() const {
+  const int rate = system_ ? system_->DisplayRate() : 0;
+  return rate > 0 ? rate : kDefaultRate;
 }
 
 int DesktopSession::Run(const DesktopRunOptions& options) {
@@ -36,6 +44,9 @@ int DesktopSession::Run(const DesktopRunOptions& options) {
   uint64_t frames = 0;
   const Clock::time_point started = Clock::now();
   Clock::time_point previous = started;
+  const auto period = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(options.fps > 0 ? 1.0 / options.fps : 0.0));
+  Clock::time_point deadline = started;
   while (system_ && system_->isOpen() && !limitReached(frames)) {
     system_->PumpEvents();
     const Clock::time_point now = Clock::now();
@@ -47,6 +58,13 @@ int DesktopSession::Run(const DesktopRunOptions& options) {
     ++frames;
     if (!options.screenshot.empty() && limitReached(frames)) shot = system_->Capture(shotWidth, shotHeight);
     system_->Present();
+    if (options.fps > 0) {
+      // Wait for the frame's slot; after a frame that overran by a whole period, start the count anew.
+      deadline += period;
+      const Clock::time_point after = Clock::now();
+      if (after > deadline + period) deadline = after;
+      std::this_thread::sleep_until(deadline);
+    }
   }
   const double wall = std::chrono::duration<double>(Clock::now() - started).count();
   engine::Debug::Log(engine::Str("Desktop: ", frames, " frames in ", wall, " s (",
@@ -63,6 +81,7 @@ int DesktopSession::Run(const DesktopRunOptions& options) {
       code = 1;
     }
   }
+  engine::AudioSystem::Get().StopOutput();
   if (system_) system_->Close();
   return code;
 }

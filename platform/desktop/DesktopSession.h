@@ -1,6 +1,7 @@
 #pragma once
-// A game session in a window: the engine's frame loop on a wall clock, with an optional
-// screenshot of the last frame.
+// A game session in a window: the engine's frame loop on a wall clock, held to a frame rate
+// (the display's by default, so an idle game does not burn the processor), with sound, and an
+// optional screenshot of the last frame.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,8 @@ struct DesktopRunOptions {
   double maxSeconds = 0;
   /// Where to write the last frame as a PNG (empty: nowhere).
   std::filesystem::path screenshot;
+  /// Most frames per second (0: as many as the machine can draw).
+  double fps = 0;
 };
 
 /// Opens the window into the booted engine and runs frames until the player quits or a limit.
@@ -26,9 +29,14 @@ class DesktopSession {
   static constexpr int kWidth = 1280;
   static constexpr int kHeight = 720;
 
-  /// Opens the window and joins the engine's frame loop (the engine must run non-headless);
-  /// false, with error(), when no window can be had.
-  bool Open(bool vsync);
+  /// Frame rate of a display that does not report one.
+  static constexpr int kDefaultRate = 60;
+
+  /// Opens the window (filling the screen when fullscreen) with its sound, and joins the engine's
+  /// frame loop (the engine must run non-headless); false, with error(), when no window can be had.
+  bool Open(bool vsync, bool fullscreen);
+  /// The refresh rate of the window's display, or kDefaultRate when it reports none.
+  int DisplayRate() const;
   /// What made Open fail.
   const std::string& error() const { return error_; }
   /// Runs the frame loop; the exit code is 0, or 1 when the screenshot could not be written.

@@ -27,10 +27,10 @@ class DriverAllocations {
 };
 }  // namespace
 
-bool DesktopSystem::Open(const std::string& title, int width, int height, bool vsync) {
+bool DesktopSystem::Open(const std::string& title, int width, int height, bool vsync, bool fullscreen) {
   Close();
   DriverAllocations driver;
-  if (!window_.Open(title, width, height, vsync)) {
+  if (!window_.Open(title, width, height, vsync, fullscreen)) {
     error_ = window_.error();
     return false;
   }

@@ -16,8 +16,9 @@ namespace desktop {
 /// Draws each frame (scene, canvases, frame rate) and feeds the window's events to the engine.
 class DesktopSystem : public engine::EngineSystem {
  public:
-  /// Opens the window with its GL context and ImGui; false, with error(), when that fails.
-  bool Open(const std::string& title, int width, int height, bool vsync);
+  /// Opens the window (filling the screen when fullscreen) with its GL context and ImGui; false,
+  /// with error(), when that fails.
+  bool Open(const std::string& title, int width, int height, bool vsync, bool fullscreen = false);
   /// Closes the window; Draw does nothing afterwards.
   void Close();
   /// What made Open fail.
@@ -25,6 +26,8 @@ class DesktopSystem : public engine::EngineSystem {
   /// True while the window is open.
   bool isOpen() const { return renderer_ != nullptr; }
 
+  /// The refresh rate of the window's display in Hz, or 0 when it reports none.
+  int DisplayRate() const { return window_.DisplayRate(); }
   /// Handles the window's pending events: input to the engine, a close request as a quit.
   void PumpEvents();
   /// Shows the frame drawn by the last Draw.

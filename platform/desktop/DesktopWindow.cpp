@@ -15,7 +15,7 @@ bool DesktopWindow::Fail(const std::string& what) {
   return false;
 }
 
-bool DesktopWindow::Open(const std::string& title, int width, int height, bool vsync) {
+bool DesktopWindow::Open(const std::string& title, int width, int height, bool vsync, bool fullscreen) {
   Close();
   error_.clear();
   // SDL would fall back to drawing off screen; without a display named, there is no window to show.
@@ -32,7 +32,8 @@ bool DesktopWindow::Open(const std::string& title, int width, int height, bool v
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                 (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!window_) return Fail("cannot open a window");
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) return Fail("no OpenGL 3.3 core context");
@@ -53,6 +54,12 @@ void DesktopWindow::Close() {
 void DesktopWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
 void DesktopWindow::WindowSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+
+int DesktopWindow::DisplayRate() const {
+  SDL_DisplayMode mode{};
+  if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
 
 void DesktopWindow::Swap() { SDL_GL_SwapWindow(window_); }
 

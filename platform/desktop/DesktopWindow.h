@@ -16,9 +16,9 @@ class DesktopWindow {
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-  /// Opens a window of width × height with a current GL context; false, with error(), when
-  /// there is no display or the driver offers no OpenGL 3.3 core context.
-  bool Open(const std::string& title, int width, int height, bool vsync);
+  /// Opens a window of width × height (or one filling the screen) with a current GL context; false,
+  /// with error(), when there is no display or the driver offers no OpenGL 3.3 core context.
+  bool Open(const std::string& title, int width, int height, bool vsync, bool fullscreen);
   /// Closes the window and its context.
   void Close();
   /// What made Open fail.
@@ -32,6 +32,8 @@ class DesktopWindow {
   void DrawableSize(int& width, int& height) const;
   /// Size of the window in screen coordinates (what mouse events report).
   void WindowSize(int& width, int& height) const;
+  /// The refresh rate of the window's display in Hz, or 0 when it reports none.
+  int DisplayRate() const;
   /// Shows the frame drawn into the back buffer.
   void Swap();
   /// The back buffer as RGB rows (3 bytes a pixel), top row first.

@@ -10,9 +10,11 @@ GlMesh::~GlMesh() { Release(); }
 
 void GlMesh::Release() {
   if (ibo_) glDeleteBuffers(1, &ibo_);
+  if (copies_) glDeleteBuffers(1, &copies_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
-  vao_ = vbo_ = ibo_ = 0;
+  vao_ = vbo_ = ibo_ = copies_ = 0;
+  copyCapacity_ = 0;
   indexCount_ = 0;
 }
 
@@ -34,13 +36,30 @@ void GlMesh::Upload(const PrimitiveMesh& mesh) {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                         reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+  glGenBuffers(1, &copies_);
+  glBindBuffer(GL_ARRAY_BUFFER, copies_);
+  const GLsizei stride = kCopyFloats * sizeof(float);
+  for (unsigned i = 0; i < 5; ++i) {  // four matrix columns, then the colour
+    glEnableVertexAttribArray(2 + i);
+    glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(i * 4 * sizeof(float)));
+    glVertexAttribDivisor(2 + i, 1);
+  }
   glBindVertexArray(0);
   indexCount_ = static_cast<int>(mesh.indices.size());
 }
 
-void GlMesh::Draw() const {
+void GlMesh::DrawCopies(const std::vector<float>& copies) {
+  const GLsizei count = static_cast<GLsizei>(copies.size() / kCopyFloats);
+  if (count == 0) return;
+  glBindBuffer(GL_ARRAY_BUFFER, copies_);
+  if (copies.size() > copyCapacity_) {
+    copyCapacity_ = copies.size() * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copyCapacity_ * sizeof(float)), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(copies.size() * sizeof(float)), copies.data());
   glBindVertexArray(vao_);
-  glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, count);
 }
+
 
 }  // namespace desktop

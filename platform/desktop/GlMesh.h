@@ -2,9 +2,13 @@
 // A primitive mesh uploaded to the GPU.
 #include "platform/desktop/PrimitiveMesh.h"
 
+#include <vector>
+
 namespace desktop {
 
-/// Vertex array, vertex and index buffers of one mesh; needs a current OpenGL context.
+/// Vertex array, vertex and index buffers of one mesh, and a buffer of per-copy data (a model
+/// matrix at attributes 2–5 and a colour at attribute 6) for drawing many copies at once; needs a
+/// current OpenGL context.
 class GlMesh {
  public:
   GlMesh() = default;
@@ -14,13 +18,16 @@ class GlMesh {
 
   /// Uploads mesh (position at attribute 0, normal at attribute 1), replacing what was there.
   void Upload(const PrimitiveMesh& mesh);
-  /// Draws the triangles with the bound program.
-  void Draw() const;
+  /// Floats of per-copy data for one copy: a column-major model matrix, then red, green, blue, alpha.
+  static constexpr int kCopyFloats = 20;
+  /// Draws count copies described by copies (kCopyFloats each) with the bound program.
+  void DrawCopies(const std::vector<float>& copies);
 
  private:
   void Release();
 
-  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
+  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, copies_ = 0;
+  size_t copyCapacity_ = 0;  // floats the copy buffer holds
   int indexCount_ = 0;
 };
 

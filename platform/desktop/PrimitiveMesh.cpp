@@ -1,6 +1,7 @@
 #include "platform/desktop/PrimitiveMesh.h"
 
 #include <cmath>
+#include <utility>
 
 namespace desktop {
 
@@ -41,6 +42,18 @@ void Revolve(PrimitiveMesh& mesh, const std::vector<ProfilePoint>& profile) {
       const uint32_t c = a + kSlices, d = b + kSlices;
       for (uint32_t i : {a, c, b, b, c, d}) mesh.indices.push_back(i);
     }
+  }
+}
+
+// Winds every triangle anticlockwise as seen from the side its normals face, so that the back
+// faces of closed shapes can be skipped when drawing.
+void FaceOutwards(PrimitiveMesh& mesh) {
+  for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const MeshVertex& a = mesh.vertices[mesh.indices[t]];
+    const MeshVertex& b = mesh.vertices[mesh.indices[t + 1]];
+    const MeshVertex& c = mesh.vertices[mesh.indices[t + 2]];
+    const Vector3 facing = glm::cross(b.position - a.position, c.position - a.position);
+    if (glm::dot(facing, a.normal + b.normal + c.normal) < 0) std::swap(mesh.indices[t + 1], mesh.indices[t + 2]);
   }
 }
 
@@ -95,6 +108,7 @@ PrimitiveMesh PrimitiveMesh::Build(engine::PrimitiveType type) {
       AddQuad(mesh, engine::Vec3::zero, {0.5f, 0, 0}, {0, 0.5f, 0}, engine::Vec3::back);
       break;
   }
+  FaceOutwards(mesh);
   return mesh;
 }
 

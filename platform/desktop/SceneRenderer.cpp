@@ -1,15 +1,15 @@
 #include "platform/desktop/SceneRenderer.h"
 
-#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/particles/ParticleSystemManager.h"
 
 #include <GL/glcorearb.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include <string>
+#include <cmath>
 
 namespace desktop {
 
@@ -17,44 +17,48 @@ namespace {
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uMvp;
-uniform mat3 uNormalMatrix;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
 out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
 void main() {
-  vNormal = uNormalMatrix * aNormal;
-  gl_Position = uMvp * vec4(aPosition, 1.0);
+  vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vColor = aColor;
+  gl_Position = uViewProjection * world;
 }
 )";
 
+// Light: the sun's diffuse share, and an ambient share that is a little brighter on faces turned
+// to the sky than on faces turned to the ground. Far away, surfaces fade into the horizon's haze.
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
-uniform vec4 uColor;
+in vec3 vWorld;
+in vec4 vColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform vec3 uFog;
+uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-  float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-  fragColor = vec4(uColor.rgb * (uAmbient + uLightColor * diffuse), uColor.a);
+  vec3 n = normalize(vNormal);
+  float diffuse = max(dot(n, -uLightDirection), 0.0);
+  vec3 ambient = uAmbient * (1.0 + 0.15 * n.y);
+  vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse);
+  float haze = clamp((distance(vWorld, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+  fragColor = vec4(mix(lit, uFog, haze * haze), vColor.a);
 }
 )";
 
 // Share of a surface's colour it shows in the shade of a lit scene.
 constexpr float kAmbient = 0.35f;
-
-unsigned Compile(GLenum kind, const char* source) {
-  unsigned shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  int ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char text[1024] = {};
-    glGetShaderInfoLog(shader, sizeof(text), nullptr, text);
-    engine::Debug::LogError(std::string("Desktop: shader does not compile: ") + text);
-  }
-  return shader;
-}
+// The haze starts at this share of the camera's far plane and is complete at the plane.
+constexpr float kFogStart = 0.35f;
 
 // The object's local-to-world matrix, built down the parent chain.
 glm::mat4 LocalToWorld(const engine::Transform* t) {
@@ -70,57 +74,53 @@ glm::mat4 ViewMatrix(const engine::Transform* camera) {
 }
 }  // namespace
 
-SceneRenderer::SceneRenderer() {
-  unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-  unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  int ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char text[1024] = {};
-    glGetProgramInfoLog(program_, sizeof(text), nullptr, text);
-    engine::Debug::LogError(std::string("Desktop: shader program does not link: ") + text);
-  }
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  mvpLocation_ = glGetUniformLocation(program_, "uMvp");
-  normalLocation_ = glGetUniformLocation(program_, "uNormalMatrix");
-  colorLocation_ = glGetUniformLocation(program_, "uColor");
-  lightDirLocation_ = glGetUniformLocation(program_, "uLightDirection");
-  lightColorLocation_ = glGetUniformLocation(program_, "uLightColor");
-  ambientLocation_ = glGetUniformLocation(program_, "uAmbient");
+SceneRenderer::SceneRenderer() : program_("scene", kVertexShader, kFragmentShader) {
+  viewProjectionLocation_ = program_.Uniform("uViewProjection");
+  lightDirLocation_ = program_.Uniform("uLightDirection");
+  lightColorLocation_ = program_.Uniform("uLightColor");
+  ambientLocation_ = program_.Uniform("uAmbient");
+  eyeLocation_ = program_.Uniform("uEye");
+  fogLocation_ = program_.Uniform("uFog");
+  fogRangeLocation_ = program_.Uniform("uFogRange");
   for (size_t i = 0; i < meshes_.size(); ++i)
     meshes_[i].Upload(PrimitiveMesh::Build(static_cast<engine::PrimitiveType>(i)));
 }
 
-SceneRenderer::~SceneRenderer() {
-  if (program_) glDeleteProgram(program_);
-}
-
 void SceneRenderer::Collect(engine::Camera*& camera, engine::Light*& light) {
-  drawQueue_.clear();
-  blended_.clear();
-  engine::Camera* anyCamera = nullptr;
+  for (auto& copies : opaque_) copies.clear();
+  for (auto& copies : blended_) copies.clear();
   engine::World::Instance().ForEachSceneObject(false, [&](engine::GameObject* go) {
     for (const auto& c : go->components()) {
       if (auto* r = dynamic_cast<engine::Renderer*>(c.get())) {
-        if (r->enabled()) (r->material.color.a >= 1.0f ? drawQueue_ : blended_).push_back(r);
+        if (!r->enabled()) continue;
+        const engine::Color& colour = r->material.color;
+        auto& copies = (colour.a >= 1.0f ? opaque_ : blended_)[static_cast<size_t>(r->shape)];
+        const glm::mat4 model = LocalToWorld(r->transform());
+        const float* m = glm::value_ptr(model);
+        copies.insert(copies.end(), m, m + 16);
+        copies.insert(copies.end(), {colour.r, colour.g, colour.b, colour.a});
       } else if (auto* cam = dynamic_cast<engine::Camera*>(c.get())) {
-        if (!cam->enabled()) continue;
-        if (!anyCamera) anyCamera = cam;
-        if (!camera && go->CompareTag("MainCamera")) camera = cam;
+        if (cam->enabled() && engine::Camera::DrawsOver(cam, camera)) camera = cam;
       } else if (auto* l = dynamic_cast<engine::Light*>(c.get())) {
         if (!light && l->enabled() && l->type == engine::LightType::Directional) light = l;
       }
     }
     return true;
   });
-  if (!camera) camera = anyCamera;
-  // Opaque shapes first, so that see-through ones blend over what lies behind them.
-  drawQueue_.insert(drawQueue_.end(), blended_.begin(), blended_.end());
+}
+
+void SceneRenderer::DrawShapes(std::array<std::vector<float>, 6>& copies) {
+  using engine::PrimitiveType;
+  // The eye-space mirror of ViewMatrix turns outward faces clockwise on the screen. Closed shapes
+  // skip their back faces; planes and quads are seen from both sides.
+  glFrontFace(GL_CW);
+  for (size_t i = 0; i < meshes_.size(); ++i) {
+    const auto type = static_cast<PrimitiveType>(i);
+    if (type == PrimitiveType::Plane || type == PrimitiveType::Quad) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    meshes_[i].DrawCopies(copies[i]);
+  }
+  glDisable(GL_CULL_FACE);
 }
 
 void SceneRenderer::Draw(int width, int height) {
@@ -129,39 +129,52 @@ void SceneRenderer::Draw(int width, int height) {
   Collect(camera, light);
 
   glViewport(0, 0, width, height);
-  const engine::Color sky = camera ? camera->backgroundColor : engine::Color::Black();
-  glClearColor(sky.r, sky.g, sky.b, 1.0f);
+  glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!camera || width <= 0 || height <= 0) return;
-
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);  // quads and planes are seen from both sides
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_);
 
   const glm::mat4 viewProjection =
       glm::perspective(glm::radians(camera->fieldOfView), static_cast<float>(width) / static_cast<float>(height),
                        camera->nearClipPlane, camera->farClipPlane) *
       ViewMatrix(camera->transform());
   const engine::Vector3 lightDirection = light ? light->transform()->forward() : engine::Vec3::down;
+  const engine::Color& background = camera->backgroundColor;
+  const bool sky = camera->clearFlags == engine::CameraClearFlags::Skybox;
+  if (!sky) {
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  program_.Use();
   const engine::Color lc = light ? light->color : engine::Color::Black();
   const float strength = light ? light->intensity * (1.0f - kAmbient) : 0.0f;
   const float ambient = light ? kAmbient : 1.0f;  // an unlit scene shows its flat colours
+  const engine::Color fog = sky ? SkyPass::Horizon(background) : background;
+  const engine::Vector3 eye = camera->transform()->position();
   glUniform3f(lightDirLocation_, lightDirection.x, lightDirection.y, lightDirection.z);
   glUniform3f(lightColorLocation_, lc.r * strength, lc.g * strength, lc.b * strength);
   glUniform3f(ambientLocation_, ambient, ambient, ambient);
+  glUniform3f(eyeLocation_, eye.x, eye.y, eye.z);
+  glUniform3f(fogLocation_, fog.r, fog.g, fog.b);
+  glUniform2f(fogRangeLocation_, camera->farClipPlane * kFogStart, camera->farClipPlane);
 
-  for (const engine::Renderer* r : drawQueue_) {
-    const glm::mat4 model = LocalToWorld(r->transform());
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    const glm::mat4 mvp = viewProjection * model;
-    const engine::Color& c = r->material.color;
-    glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix3fv(normalLocation_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(colorLocation_, c.r, c.g, c.b, c.a);
-    meshes_[static_cast<size_t>(r->shape)].Draw();
+  glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  // Every shape's copies in one draw; opaque shapes first, so that see-through ones blend over
+  // what lies behind them.
+  DrawShapes(opaque_);
+  // The sky only where nothing stands, so its pixels are shaded once; see-through shapes and
+  // particles blend over it.
+  if (sky) {
+    sky_.Draw(glm::inverse(viewProjection), background, lightDirection, light != nullptr);
+    program_.Use();
   }
+  DrawShapes(blended_);
+
+  const float pointScale = static_cast<float>(height) / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
+  particles_.Draw(engine::ParticleSystemManager::Get().systems(), viewProjection, pointScale);
   glBindVertexArray(0);
   glUseProgram(0);
   glDisable(GL_DEPTH_TEST);

@@ -1,7 +1,11 @@
 #pragma once
-// Draws the active scene: every enabled renderer's primitive shape in its material colour, lit
-// by the first directional light, from the main camera (or any enabled camera).
+// Draws the active scene from the current camera (engine::Camera::Current): the sky, every enabled
+// renderer's primitive shape in its material colour (all copies of a shape in one draw), lit by the first directional light with a
+// soft light from the sky and fading into the horizon's haze with distance, then the particles.
 #include "platform/desktop/GlMesh.h"
+#include "platform/desktop/GlProgram.h"
+#include "platform/desktop/ParticlePass.h"
+#include "platform/desktop/SkyPass.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/Renderer.h"
@@ -14,11 +18,8 @@ namespace desktop {
 /// The 3-D pass of a desktop frame; needs a current OpenGL 3.3 core context.
 class SceneRenderer {
  public:
-  /// Compiles the shader and uploads the primitive meshes.
+  /// Compiles the shaders and uploads the primitive meshes.
   SceneRenderer();
-  ~SceneRenderer();
-  SceneRenderer(const SceneRenderer&) = delete;
-  SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   /// Clears the viewport of width × height pixels and draws the scene into it.
   void Draw(int width, int height);
@@ -26,13 +27,18 @@ class SceneRenderer {
  private:
   // Gathers the frame's renderers, camera and light in one pass over the scene.
   void Collect(engine::Camera*& camera, engine::Light*& light);
+  // Draws each shape's copies with the bound program.
+  void DrawShapes(std::array<std::vector<float>, 6>& copies);
 
-  unsigned program_ = 0;
-  int mvpLocation_ = -1, normalLocation_ = -1, colorLocation_ = -1;
+  GlProgram program_;
+  SkyPass sky_;
+  ParticlePass particles_;
+  int viewProjectionLocation_ = -1;
   int lightDirLocation_ = -1, lightColorLocation_ = -1, ambientLocation_ = -1;
-  std::array<GlMesh, 6> meshes_;           // by engine::PrimitiveType
-  std::vector<engine::Renderer*> drawQueue_;  // reused every frame: opaque renderers, then blended_
-  std::vector<engine::Renderer*> blended_;    // reused every frame: see-through renderers
+  int eyeLocation_ = -1, fogLocation_ = -1, fogRangeLocation_ = -1;
+  std::array<GlMesh, 6> meshes_;  // by engine::PrimitiveType
+  // Reused every frame: per shape, the copies to draw (GlMesh::kCopyFloats each), opaque and see-through.
+  std::array<std::vector<float>, 6> opaque_, blended_;
 };
 
 }  // namespace desktop

@@ -10,4 +10,21 @@ Camera* Camera::main() {
   return nullptr;
 }
 
+Camera* Camera::Current() {
+  Camera* best = nullptr;
+  for (Camera* c : Object::FindObjectsOfType<Camera>())
+    if (c->enabled() && DrawsOver(c, best)) best = c;
+  return best;
+}
+
+bool Camera::DrawsOver(const Camera* a, const Camera* b) {
+  if (!b) return true;
+  if (a->depth != b->depth) return a->depth > b->depth;
+  const bool aMain = a->CompareTag("MainCamera"), bMain = b->CompareTag("MainCamera");
+  if (aMain != bMain) return aMain;
+  return a->enabledOrder_ > b->enabledOrder_;
+}
+
+void Camera::OnEnable() { enabledOrder_ = ++enables_; }
+
 }  // namespace engine

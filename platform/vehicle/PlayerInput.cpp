@@ -24,24 +24,21 @@ VehicleInputs PlayerInput::Read(const Settings& settings, const TouchControls* t
   in.brake = Keys(KeyCode::DownArrow, KeyCode::S);
   in.handbrake = Held(Input::GetKey(KeyCode::Space));
   if (touch) {
-    in.throttle = std::max(in.throttle, Held(touch->gasPressed));
-    in.brake = std::max(in.brake, Held(touch->brakePressed));
-    in.handbrake = std::max(in.handbrake, Held(touch->handbrakePressed));
+    in.throttle = std::max(in.throttle, Held(touch->GasHeld()));
+    in.brake = std::max(in.brake, Held(touch->BrakeHeld()));
+    in.handbrake = std::max(in.handbrake, Held(touch->HandbrakeHeld()));
   }
 
   switch (settings.mobileController) {
     case ControllerType::TouchButtons:
       in.steer = keySteer;
-      if (touch) in.steer += Held(touch->rightPressed) - Held(touch->leftPressed);
+      if (touch) in.steer += Held(touch->RightHeld()) - Held(touch->LeftHeld());
       break;
-    case ControllerType::Tilt: {
-      // A phone lying face up reads (0, 0, -1); rolled right by an angle, x is the angle's sine.
-      const float roll = std::asin(Clamp(Input::acceleration().x, -1.0f, 1.0f)) * engine::Mathf::Rad2Deg;
-      in.steer = roll / Clamp(settings.tiltFullLock, 1.0f, 90.0f);
+    case ControllerType::Tilt:
+      in.steer = TiltRoll() / Clamp(settings.tiltFullLock, 1.0f, 90.0f);
       break;
-    }
     case ControllerType::SteeringWheel:
-      in.steer = keySteer + (touch ? touch->wheelInput : 0.0f);
+      in.steer = keySteer + (touch ? touch->WheelTurn() : 0.0f);
       break;
     case ControllerType::Joystick:
       in.steer = keySteer;
@@ -54,6 +51,11 @@ VehicleInputs PlayerInput::Read(const Settings& settings, const TouchControls* t
   }
   in.steer = Clamp(in.steer, -1.0f, 1.0f);
   return in;
+}
+
+float PlayerInput::TiltRoll() {
+  // A phone lying face up reads (0, 0, -1); rolled right by an angle, x is the angle's sine.
+  return std::asin(Clamp(Input::acceleration().x, -1.0f, 1.0f)) * engine::Mathf::Rad2Deg;
 }
 
 }  // namespace vehicle

@@ -17,6 +17,8 @@ class PlayerInput {
  public:
   /// The inputs for this frame; touch may be null (no on-screen controls).
   static VehicleInputs Read(const Settings& settings, const TouchControls* touch);
+  /// The phone's sideways roll in degrees (positive to the right), from the tilt sensor.
+  static float TiltRoll();
 };
 
 }  // namespace vehicle

@@ -67,6 +67,7 @@ void TouchControls::ShowControls() {
   Show(steeringWheel, shown_ == ControllerType::SteeringWheel);
   Show(joystick, shown_ == ControllerType::Joystick);
   Show(pedals, shown_ != ControllerType::Joystick);
+  Show(tiltIndicator, shown_ == ControllerType::Tilt);
 }
 
 }  // namespace vehicle

@@ -5,11 +5,14 @@
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/vehicle/ControllerType.h"
+#include "platform/vehicle/HoldButton.h"
+#include "platform/vehicle/SteeringWheelControl.h"
 
 namespace vehicle {
 
-/// Touch controls on the vehicle canvas. The widgets report presses into the public state fields;
-/// the player's vehicle reads them together with the keyboard and the tilt sensor.
+/// Touch controls on the vehicle canvas. What the player presses comes from the held widgets
+/// (pedals, arrows, handbrake, the wheel) and from the public state fields, which scripts and tests
+/// may set; the player's vehicle reads both together with the keyboard and the tilt sensor.
 class TouchControls : public engine::MonoBehaviour {
  public:
   /// Left and right arrows, shown for touch-button steering only.
@@ -22,6 +25,13 @@ class TouchControls : public engine::MonoBehaviour {
   engine::Ref<engine::GameObject> pedals;
   /// The gear selector, shown with the manual gearbox.
   engine::Ref<engine::GameObject> gearSelector;
+  /// The tilt indicator, shown for tilt steering only.
+  engine::Ref<engine::GameObject> tiltIndicator;
+
+  /// The held widgets (any may be empty).
+  engine::Ref<HoldButton> gasPedal, brakePedal, leftArrow, rightArrow, handbrakeButton;
+  /// The steering wheel's widget.
+  engine::Ref<SteeringWheelControl> wheel;
 
   /// Gas pedal held.
   bool gasPressed = false;
@@ -37,6 +47,19 @@ class TouchControls : public engine::MonoBehaviour {
   float wheelInput = 0;
   /// The stick's position, each axis -1 to 1 (x right, y up).
   engine::Vector2 stickInput{0, 0};
+
+  /// Gas held on the pedal or set in gasPressed.
+  bool GasHeld() const { return gasPressed || (gasPedal && gasPedal->held()); }
+  /// Brake held on the pedal or set in brakePressed.
+  bool BrakeHeld() const { return brakePressed || (brakePedal && brakePedal->held()); }
+  /// Left arrow held or set in leftPressed.
+  bool LeftHeld() const { return leftPressed || (leftArrow && leftArrow->held()); }
+  /// Right arrow held or set in rightPressed.
+  bool RightHeld() const { return rightPressed || (rightArrow && rightArrow->held()); }
+  /// Handbrake held or set in handbrakePressed.
+  bool HandbrakeHeld() const { return handbrakePressed || (handbrakeButton && handbrakeButton->held()); }
+  /// The wheel widget's turn, or wheelInput when there is no wheel widget or it stands straight.
+  float WheelTurn() const { return wheel && wheel->input() != 0 ? wheel->input() : wheelInput; }
 
   /// The touch controls enabled last that are still enabled, or null.
   static TouchControls* Active();

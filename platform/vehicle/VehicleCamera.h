@@ -1,7 +1,14 @@
 #pragma once
-// The camera rig that follows the player's vehicle, in one of several modes.
+// The camera rig that follows the player's vehicle, in one of several modes. The cameras that
+// stand off the vehicle never go into walls: a sphere swept from the vehicle out to where the camera
+// wants to be stops it short of the first static surface in between. The in-cab camera sees the
+// road: the vehicle's parts around and above the driver's eyes are hidden while it is in use.
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Renderer.h"
+#include "platform/physics/RaycastHit.h"
+
+#include <vector>
 
 namespace vehicle {
 
@@ -42,6 +49,8 @@ class VehicleCamera : public engine::MonoBehaviour {
   float cinematicHeight = 4;
   /// Cinematic: turn rate round the vehicle, degrees per second.
   float cinematicSpeed = 20;
+  /// The camera keeps this far from walls, in metres.
+  float wallClearance = 0.3f;
 
   /// The vehicle followed now, or null.
   VehicleController* Followed() const;
@@ -52,15 +61,24 @@ class VehicleCamera : public engine::MonoBehaviour {
   void Update() override;
   /// Follows the vehicle after it has moved this frame.
   void LateUpdate() override;
+  /// Shows the parts the in-cab view hid.
+  void OnDisable() override;
 
  private:
   void Place(const VehicleController& v, bool snap);
+  // The point on the way from pivot to wanted where a sphere of wallClearance first meets a static
+  // surface (wanted itself when nothing is in between); the vehicle's own body is seen through.
+  engine::Vector3 Unblocked(const VehicleController& v, const engine::Vector3& pivot, const engine::Vector3& wanted);
+  void HideCab(const VehicleController& v, const engine::Vector3& eye);
+  void ShowCab();
 
   engine::Ref<VehicleController> followed_;
   CameraMode placedMode_ = CameraMode::ThirdPerson;
   bool placed_ = false;
   engine::Vector3 fixedPoint_{0, 0, 0};
   float orbit_ = 0;
+  std::vector<engine::RaycastHit> hits_;                 // reused by Unblocked
+  std::vector<engine::Ref<engine::Renderer>> hidden_;  // parts the in-cab view hid
 };
 
 }  // namespace vehicle

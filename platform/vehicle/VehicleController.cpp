@@ -109,6 +109,16 @@ void VehicleController::ShiftDown() {
 
 void VehicleController::SetInputs(const VehicleInputs& inputs) { run_.external = inputs; }
 
+void VehicleController::PlaceAt(const engine::Vector3& position, const engine::Quaternion& rotation) {
+  transform()->SetPositionAndRotation(position, rotation);
+  if (engine::Rigidbody* body = Rigid()) {
+    body->SetVelocity(engine::Vec3::zero);
+    body->SetAngularVelocity(engine::Vec3::zero);
+  }
+  run_.steer = 0;
+  run_.speed = run_.forwardSpeed = 0;
+}
+
 void VehicleController::Awake() {
   current = this;
   if (!Rigid()) engine::Debug::LogWarning("VehicleController on '" + gameObject()->name + "' has no Rigidbody to drive");

@@ -99,6 +99,8 @@ class VehicleController : public engine::MonoBehaviour {
   void ShiftDown();
   /// Sets the inputs of an externally controlled vehicle (ignored for the player's).
   void SetInputs(const VehicleInputs& inputs);
+  /// Puts the vehicle at position facing rotation, at rest: no speed, no spin, the steering straight.
+  void PlaceAt(const engine::Vector3& position, const engine::Quaternion& rotation);
 
   /// Becomes the current vehicle and joins the physics world's actions.
   void Awake() override;

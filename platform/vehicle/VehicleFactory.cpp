@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
@@ -17,7 +18,9 @@ using engine::GameObject;
 using engine::Vector3;
 
 constexpr float kWheelWidthShare = 0.6f;  // wheel width as a share of the radius
-constexpr float kEngineLoopLength = 2.0f;
+constexpr float kEngineLoopLength = 2.0f;  // of the silent stand-in when the sound bank has no engine
+// Within this distance the engine is heard at full volume (about a vehicle's length).
+constexpr float kEngineSoundNear = 6.0f;
 
 static_assert(VehicleFactory::kWheelNames.size() == VehicleController::kWheels);
 
@@ -58,8 +61,11 @@ VehicleController* VehicleFactory::Build(const VehicleModel& model, const Vector
   GameObject* audio = GameObject::Create("Audio", root->transform());
   GameObject* engineSound = GameObject::Create("EngineSound", audio->transform());
   auto* source = engineSound->AddComponent<engine::AudioSource>();
-  source->clip = engine::AudioClip::Create("EngineLoop", kEngineLoopLength);
+  source->clip = engine::AudioClip::Load("engine");
+  if (!source->clip) source->clip = engine::AudioClip::Create("EngineLoop", kEngineLoopLength);
   source->loop = true;
+  source->spatialBlend = 1.0f;
+  source->minDistance = kEngineSoundNear;
   if (source->isActiveAndEnabled()) source->Play();
 
   auto* rb = root->AddComponent<engine::Rigidbody>();
@@ -68,8 +74,14 @@ VehicleController* VehicleFactory::Build(const VehicleModel& model, const Vector
   box->SetSize(b.size);
   box->SetCenter(BodyCentre(b));
 
+  // Exhaust smoke from under the rear, shown while the package's settings allow effects.
+  GameObject* exhaust = GameObject::Create("Exhaust", root->transform());
+  exhaust->transform()->SetLocalPosition({0.3f * b.track, 0.8f * b.wheelRadius, -0.5f * b.size.z - 0.05f});
+  exhaust->AddComponent<engine::ParticleSystem>()->ApplyEffect("exhaust");
+
   auto* controller = root->AddComponent<VehicleController>(model);
   controller->engineSound = source;
+  controller->effects.emplace_back(exhaust);
   for (int i = 0; i < VehicleController::kWheels; ++i)
     controller->wheelModels[i] = root->transform()->Find(VehicleFactory::kWheelNames[i]);
   return controller;

@@ -15,7 +15,8 @@ class VehicleController;
 
 /// Makes vehicle objects: a root named after the vehicle with a Rigidbody, a box collider round the
 /// body and the controller; children "Body" (the body model), "Wheel FL", "Wheel FR", "Wheel RL",
-/// "Wheel RR" (wheel models) and "Audio" holding "EngineSound" (the looping engine sound).
+/// "Wheel RR" (wheel models), "Audio" holding "EngineSound" (the looping engine sound) and "Exhaust"
+/// (its smoke, among the controller's effects).
 class VehicleFactory {
  public:
   /// Names of the wheel models, in the controller's wheel order.

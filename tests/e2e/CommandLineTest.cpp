@@ -49,7 +49,9 @@ TEST(CommandLine, BadFlagsAndValuesFailWithAMessage) {
   };
   for (const Case& c : {Case{"--bogus", "--bogus"}, Case{"--frames -3", "--frames"}, Case{"--seconds soon", "--seconds"},
                         Case{"--log-level loud", "--log-level"}, Case{"--headless --scene NoSuchScene", "unknown scene"},
-                        Case{"--content-dir /no/such/folder", "--content-dir"}}) {
+                        Case{"--content-dir /no/such/folder", "--content-dir"}, Case{"--fps -1", "--fps"},
+                        Case{"--fps lots", "--fps"}, Case{"--headless --fps 30", "excludes"},
+                        Case{"--headless --fullscreen", "excludes"}}) {
     RunResult r = RunSirens(c.args);
     EXPECT_NE(r.exitCode, 0) << c.args;
     EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;

@@ -1,4 +1,5 @@
-// The generated shapes: their extent, and normals that are unit length and point outwards.
+// The generated shapes: their extent, normals that are unit length and point outwards, and
+// triangles wound anticlockwise as seen from outside (so closed shapes can skip their back faces).
 #include "platform/desktop/PrimitiveMesh.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,15 @@ TEST(PrimitiveMesh, EveryShapeHasItsSizeAndOutwardUnitNormals) {
         EXPECT_GE(glm::dot(v.normal, v.position - centre), -1e-4f);
       }
     }
+    int wrong = 0;
+    for (size_t t = 0; t < mesh.indices.size(); t += 3) {
+      const auto& a = mesh.vertices[mesh.indices[t]];
+      const auto& b = mesh.vertices[mesh.indices[t + 1]];
+      const auto& d = mesh.vertices[mesh.indices[t + 2]];
+      const Vector3 facing = glm::cross(b.position - a.position, d.position - a.position);
+      if (glm::length(facing) > 1e-9f && glm::dot(facing, a.normal + b.normal + d.normal) <= 0) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
     for (int axis = 0; axis < 3; ++axis) {
       EXPECT_NEAR(hi[axis] - lo[axis], c.extent[axis], 1e-4f) << "axis " << axis;
       EXPECT_NEAR(hi[axis] + lo[axis], 0.0f, 1e-4f) << "axis " << axis;  // centred

@@ -1,10 +1,12 @@
 // The desktop system drawing a scene into a real window: where shapes land, what hides what,
 // and how the light falls.
 #include "platform/desktop/DesktopSystem.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/Renderer.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -15,7 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "tests/platform/desktop/AllocationCounter.h"
-#include "tests/platform/desktop/XvfbDisplay.h"
+#include "tests/platform/desktop/WindowFixture.h"
 #include "tests/support/EngineFixture.h"
 
 #include <SDL.h>
@@ -28,40 +30,8 @@ namespace {
 
 using namespace engine;
 
-class SceneDrawingTest : public sirens::testing::EngineFixture {
+class SceneDrawingTest : public sirens::testing::WindowFixture {
  protected:
-  static void SetUpTestSuite() {
-    display = std::make_unique<sirens::testing::XvfbDisplay>();
-    if (!display->name().empty()) setenv("DISPLAY", display->name().c_str(), 1);
-  }
-  static void TearDownTestSuite() { display.reset(); }
-
-  void SetUp() override {
-    EngineFixture::SetUp();
-    ASSERT_FALSE(display->name().empty()) << display->error();
-    ASSERT_TRUE(system.Open("test", 1280, 720, false)) << system.error();
-  }
-  void TearDown() override {
-    system.Close();
-    EngineFixture::TearDown();
-  }
-
-  // Builds the scene, runs a frame and draws it.
-  void DrawScene(const std::function<void()>& builder) {
-    LoadBuiltScene(builder);
-    Frames(1);
-    Redraw();
-  }
-  void Redraw() {
-    system.Draw();
-    pixels = system.Capture(width, height);
-  }
-  // The colour at (x, y), top-left origin.
-  Color At(int x, int y) const {
-    const uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 3];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-  }
-
   static GameObject* Box(const char* name, Vector3 at, Color color) {
     GameObject* go = GameObject::CreatePrimitive(PrimitiveType::Cube);
     go->name = name;
@@ -85,26 +55,15 @@ class SceneDrawingTest : public sirens::testing::EngineFixture {
     canvas->AddComponent<Canvas>();
     return canvas->transform();
   }
-  // Share of the pixels in [x0, x1) × [y0, y1) for which pick is true.
-  template <typename F>
-  double Share(int x0, int y0, int x1, int y1, F&& pick) const {
-    int hits = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) hits += pick(At(x, y)) ? 1 : 0;
-    return static_cast<double>(hits) / ((x1 - x0) * (y1 - y0));
-  }
-
-  static inline std::unique_ptr<sirens::testing::XvfbDisplay> display;
-  desktop::DesktopSystem system;
-  std::vector<uint8_t> pixels;
-  int width = 0, height = 0;
 };
 
 // A camera at the origin looking along +z (tagged main), lit by a light shining the same way.
 void CameraAndLight() {
   GameObject* camera = GameObject::Create("Main Camera");
   camera->tag = "MainCamera";
-  camera->AddComponent<Camera>()->backgroundColor = Color::Black();
+  auto* view = camera->AddComponent<Camera>();
+  view->backgroundColor = Color::Black();
+  view->clearFlags = CameraClearFlags::SolidColor;
   GameObject* sun = GameObject::Create("Sun");
   sun->AddComponent<Light>();
 }
@@ -239,6 +198,65 @@ TEST_F(SceneDrawingTest, AClickInTheWindowReachesTheButtonUnderItThroughTheEvent
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(SceneDrawingTest, TheEnabledCameraOfHighestDepthIsDrawnFromSoCutscenesSwitchByEnabling) {
+  DrawScene([] {
+    CameraAndLight();
+    Box("Ahead", {0, 0, 5}, Color::Red());
+    Box("Behind", {0, 0, -5}, Color::Green());
+    GameObject* cutscene = GameObject::Create("Cutscene Camera");
+    cutscene->transform()->SetEulerAngles({0, 180, 0});
+    auto* view = cutscene->AddComponent<Camera>();
+    view->clearFlags = CameraClearFlags::SolidColor;
+    cutscene->SetActive(false);
+  });
+  // The green box is seen from its shaded side.
+  auto green = [this] { return At(640, 360).g > 0.3f && At(640, 360).r < 0.05f; };
+  EXPECT_EQ(At(640, 360), Color::Red());
+  GameObject* main = GameObject::Find("Main Camera");
+  GameObject* cutscene = nullptr;
+  for (Camera* c : Object::FindObjectsOfType<Camera>(true))
+    if (c->gameObject()->name == "Cutscene Camera") cutscene = c->gameObject();
+  ASSERT_NE(cutscene, nullptr);
+  cutscene->SetActive(true);
+  Redraw();
+  EXPECT_EQ(At(640, 360), Color::Red()) << "at equal depth the main camera stays";
+  main->SetActive(false);
+  Redraw();
+  EXPECT_TRUE(green()) << "the player's camera off: the cutscene's is drawn";
+  EXPECT_EQ(Camera::Current(), cutscene->GetComponent<Camera>());
+  main->SetActive(true);
+  cutscene->GetComponent<Camera>()->depth = 1;
+  Redraw();
+  EXPECT_TRUE(green()) << "a higher depth wins";
+}
+
+TEST_F(SceneDrawingTest, ParticlesAreDrawnAsSpritesInFrontOfTheCamera) {
+  DrawScene([] {
+    CameraAndLight();
+    auto* ps = GameObject::Create("Glow")->AddComponent<ParticleSystem>();
+    ps->transform()->SetPosition({0, 0, 6});
+    ps->main.startSpeed = 0;
+    ps->main.startSize = ps->main.endSize = 1.5f;
+    ps->main.startColor = ps->main.endColor = Color::White();
+    ps->emission.burstCount = 20;
+    ps->emission.rateOverTime = 0;
+    ps->shape.radius = 0;
+  });
+  const Color centre = At(640, 360);
+  EXPECT_GT(centre.r + centre.g + centre.b, 2.7f);
+  EXPECT_EQ(At(640, 100), Color::Black()) << "a sprite 1.5 m across at 6 m covers about 160 pixels";
+}
+
+TEST_F(SceneDrawingTest, TheCloseButtonAsksTheSessionToQuit) {
+  LoadBuiltScene([] {});
+  Frames(1);
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+  system.PumpEvents();
+  EXPECT_TRUE(Application::isQuitRequested());
+}
+
 TEST_F(SceneDrawingTest, OnceItsBuffersHaveGrownAFrameIsDrawnWithoutAllocating) {
   DrawScene([] {
     CameraAndLight();
@@ -261,7 +279,12 @@ TEST_F(SceneDrawingTest, OnceItsBuffersHaveGrownAFrameIsDrawnWithoutAllocating) 
     GameObject* overlay = GameObject::Create("Overlay");
     overlay->AddComponent<Canvas>()->sortingOrder = 1;
     Widget<Image>("Cover", overlay->transform(), {300, 0}, {100, 100});
+    Widget<Image>("Turned", overlay->transform(), {-300, 0}, {100, 20})->transform()->SetLocalEulerAngles({0, 0, 30});
+    auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    sparks->transform()->SetPosition({0, 0, 8});
   });
+  Frames(30);  // the sparks fill the air
+  Redraw();
   Redraw();
   size_t allocations = 0;
   {

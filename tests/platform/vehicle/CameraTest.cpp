@@ -1,4 +1,8 @@
-// The vehicle camera: following with easing, the five modes and stepping through them.
+// The vehicle camera: following with easing, the five modes and stepping through them, walls that
+// stop the cameras standing off the vehicle, and the in-cab view that sees past the cab.
+#include "platform/engine/Renderer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/vehicle/FallGuard.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleSystem.h"
 #include "tests/platform/vehicle/VehicleWorld.h"
@@ -113,6 +117,62 @@ TEST_F(Camera, FixedCameraMovesOnOnceTheVehicleIsFar) {
   Key(KeyCode::UpArrow, true);
   ASSERT_GE(RunUntil([&] { return Distance(v->transform()->position(), first) > cam->fixedDistance + 1; }, 20), 0);
   EXPECT_LT(Distance(cam->transform()->position(), v->transform()->position()), cam->fixedDistance);
+}
+
+TEST_F(Camera, AWallBehindTheVehicleStopsTheChaseAndOrbitCamerasShortOfIt) {
+  vehicle::VehicleController* v = Spawn(Model("Fire Engine"));
+  engine::GameObject* wall = engine::GameObject::Create("Wall");
+  wall->transform()->SetPosition({0, 5, -6});
+  wall->AddComponent<engine::BoxCollider>()->SetSize({40, 10, 1});
+  VehicleCamera* cam = MakeCamera();
+  Frames(1);
+  const float front = -6 + 0.5f;
+  EXPECT_GT(cam->transform()->position().z, front + cam->wallClearance - 0.01f) << "on the vehicle's side of the wall";
+  EXPECT_LT(cam->transform()->position().z, front + cam->wallClearance + 0.2f) << "as far back as it can";
+  Seconds(1);
+  EXPECT_GT(cam->transform()->position().z, front) << "easing does not push it in";
+  const Vector3 toCar = engine::Vec3::Normalized(v->transform()->position() - cam->transform()->position());
+  EXPECT_GT(Dot(cam->transform()->forward(), toCar), 0.7f) << "still looking at the vehicle";
+
+  cam->cameraMode = Mode::Cinematic;
+  for (int i = 0; i < 300; ++i) {
+    Frames(1);
+    ASSERT_GT(cam->transform()->position().z, front) << "frame " << i;
+  }
+}
+
+TEST_F(Camera, TheInCabViewHidesTheCabAndShowsItAgainAfterwards) {
+  vehicle::VehicleController* v = Spawn(Model("Fire Engine"));
+  auto* body = v->transform()->Find("Body")->gameObject()->GetComponent<engine::Renderer>();
+  auto* wheel = v->transform()->Find("Wheel FL")->gameObject()->GetComponent<engine::Renderer>();
+  VehicleCamera* cam = MakeCamera();
+  cam->cameraMode = Mode::FirstPerson;
+  Frames(1);
+  EXPECT_FALSE(body->enabled()) << "the body round the driver's eyes";
+  EXPECT_TRUE(wheel->enabled()) << "the wheels stay";
+  cam->ChangeCamera();
+  Frames(1);
+  EXPECT_TRUE(body->enabled());
+  cam->cameraMode = Mode::FirstPerson;
+  Frames(1);
+  cam->gameObject()->SetActive(false);
+  EXPECT_TRUE(body->enabled()) << "a camera switched off gives the parts back";
+}
+
+TEST_F(Camera, AVehicleThatFallsBelowTheWorldIsPutBackAtRest) {
+  vehicle::VehicleController* v = Spawn(Model("City Ambulance"));
+  auto* guard = v->gameObject()->AddComponent<vehicle::FallGuard>();
+  guard->respawnPosition = {5, 0.3f, 5};
+  int fell = 0;
+  guard->onFell.AddListener([&fell] { ++fell; });
+  v->transform()->SetPosition({100, -30, 0});
+  Frames(2);
+  EXPECT_EQ(fell, 1);
+  EXPECT_TRUE(log.Contains("FallGuard: 'City Ambulance' fell below the world at (100.00, -30.00, 0.00)"));
+  Seconds(1);
+  EXPECT_LT(Distance(v->transform()->position(), guard->respawnPosition), 0.5f);
+  EXPECT_LT(v->speed(), 1.0f);
+  EXPECT_EQ(fell, 1);
 }
 
 }  // namespace

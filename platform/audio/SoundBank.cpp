@@ -1,0 +1,127 @@
+#include "platform/audio/SoundBank.h"
+
+#include "platform/audio/Synthesizer.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/TableEntryReader.h"
+#include "platform/engine/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+
+namespace engine {
+
+namespace {
+using nlohmann::json;
+
+// The longest clip a recipe may ask for, in seconds (a background loop).
+constexpr float kLongestClip = 60;
+
+struct Bank {
+  std::filesystem::path file;
+  std::vector<ClipRecipe> recipes;
+  std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
+};
+
+Bank& TheBank() {
+  static Bank bank;
+  const std::filesystem::path file = Application::dataPath() / "Resources" / "Audio" / "clips.json";
+  if (bank.file != file) {
+    bank = Bank{file, {}, {}};
+    if (auto text = Files::ReadAllText(file))
+      bank.recipes = SoundBank::Parse(*text, file.filename().string());
+    else
+      Debug::LogWarning(Str("Sound bank ", file.string(), " cannot be read; the game has no sounds"));
+  }
+  return bank;
+}
+
+ClipRecipe::Part ReadPart(const json& j, TableEntryReader& r) {
+  ClipRecipe::Part p;
+  r.KnownKeys(j, "parts.", {"wave", "start", "length", "hz", "toHz", "fmHz", "fmDepth", "fmSquare", "volume",
+                            "attack", "release", "tremoloHz", "tremoloDepth", "lowpass"});
+  int wave = 0;
+  r.Choice(j, "wave", wave, {"sine", "square", "saw", "triangle", "noise"});
+  p.wave = static_cast<ClipRecipe::Wave>(wave);
+  r.Number(j, "start", p.start, 0, kLongestClip, true);
+  r.Number(j, "length", p.length, 0, kLongestClip, true);
+  r.Number(j, "hz", p.hz, 0, 20000);
+  r.Number(j, "toHz", p.toHz, 0, 20000, true);
+  r.Number(j, "fmHz", p.fmHz, 0, 1000, true);
+  r.Number(j, "fmDepth", p.fmDepth, 0, 10000, true);
+  r.Bool(j, "fmSquare", p.fmSquare);
+  r.Number(j, "volume", p.volume, 0, 1, true);
+  r.Number(j, "attack", p.attack, 0, kLongestClip, true);
+  r.Number(j, "release", p.release, 0, kLongestClip, true);
+  r.Number(j, "tremoloHz", p.tremoloHz, 0, 1000, true);
+  r.Number(j, "tremoloDepth", p.tremoloDepth, 0, 1, true);
+  r.Number(j, "lowpass", p.lowpass, 0, 20000, true);
+  return p;
+}
+
+ClipRecipe ReadRecipe(const json& e, TableEntryReader& r) {
+  ClipRecipe recipe;
+  r.KnownKeys(e, "", {"name", "length", "loop", "parts"});
+  r.Text(e, "name", recipe.name, true);
+  r.Number(e, "length", recipe.length, 0, kLongestClip);
+  bool loop = false;
+  r.Bool(e, "loop", loop);  // documents how the clip is meant to be used; sources choose
+  auto parts = e.find("parts");
+  if (parts == e.end() || !parts->is_array() || parts->empty()) {
+    r.Fail("'parts' must be a non-empty array");
+    return recipe;
+  }
+  for (const json& part : *parts) {
+    if (!part.is_object()) {
+      r.Fail("every part must be an object");
+      break;
+    }
+    recipe.parts.push_back(ReadPart(part, r));
+    if (r.ok() && recipe.parts.back().start >= recipe.length) r.Fail("a part starts after the clip's end");
+  }
+  return recipe;
+}
+}  // namespace
+
+std::vector<ClipRecipe> SoundBank::Parse(std::string_view text, std::string_view source) {
+  std::vector<ClipRecipe> recipes;
+  json root = json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object() || !root.contains("clips") || !root["clips"].is_array()) {
+    Debug::LogError(Str(source, ": not a sound table (an object with a \"clips\" array); no sounds"));
+    return recipes;
+  }
+  const json& list = root["clips"];
+  for (size_t i = 0; i < list.size(); ++i) {
+    TableEntryReader reader(source, "clip", i);
+    if (!list[i].is_object()) reader.Fail("not an object");
+    ClipRecipe recipe = reader.ok() ? ReadRecipe(list[i], reader) : ClipRecipe{};
+    for (const ClipRecipe& earlier : recipes)
+      if (reader.ok() && earlier.name == recipe.name)
+        reader.Fail(Str("the name \"", recipe.name, "\" is taken by an earlier clip"));
+    if (!reader.ok()) {
+      Debug::LogError(Str(reader.Where(), " skipped: ", reader.error()));
+      continue;
+    }
+    recipes.push_back(std::move(recipe));
+  }
+  return recipes;
+}
+
+const std::vector<ClipRecipe>& SoundBank::Recipes() { return TheBank().recipes; }
+
+std::shared_ptr<const AudioClip> SoundBank::Get(std::string_view name) {
+  Bank& bank = TheBank();
+  if (auto it = bank.clips.find(name); it != bank.clips.end()) return it->second;
+  for (const ClipRecipe& recipe : bank.recipes) {
+    if (recipe.name != name) continue;
+    auto clip = AudioClip::Create(recipe.name, Synthesizer::Render(recipe, kRate), kRate);
+    bank.clips.emplace(recipe.name, clip);
+    return clip;
+  }
+  Debug::LogWarning(Str("Sound bank: no clip named \"", name, "\""));
+  return nullptr;
+}
+
+}  // namespace engine
