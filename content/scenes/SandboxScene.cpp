@@ -1,8 +1,8 @@
 #include "content/scenes/SandboxScene.h"
 
+#include "content/scenes/PopulationBuilder.h"
 #include "content/scenes/SandboxDirector.h"
 #include "content/scenes/SandboxSettings.h"
-#include "content/scenes/PopulationBuilder.h"
 #include "content/scenes/Shapes.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
