@@ -84,6 +84,11 @@ TEST_F(Factory, WithoutAnchorsEveryAttemptIsLoggedAndNothingIsMade) {
   EXPECT_EQ(CitizenFactory::i, 3) << "the counter still advances";
 }
 
+TEST_F(Factory, ASceneWithoutANavigationMeshIsToldSoOnItsFirstFrame) {
+  Scene([] { engine::GameObject::Create("Population")->AddComponent<crowd::PopulationManager>(); });
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Looks like you forgot to create a navmesh before running"));
+}
+
 TEST_F(Factory, AWorkerDefinitionWithoutABaseYieldsOneMessagePerWorkerAndItsTemplateEndsInactive) {
   Scene();
   crowd::ClassWorkerProducao def;
