@@ -3,7 +3,7 @@
 #include "content/scenes/MenuParts.h"
 #include "content/scenes/MenuSettings.h"
 #include "content/scenes/PopupControlObject.h"
-#include "content/scenes/SceneShapes.h"
+#include "content/scenes/Shapes.h"
 #include "content/scenes/Turntable.h"
 #include "content/scenes/VehicleLook.h"
 #include "content/scenes/Widgets.h"

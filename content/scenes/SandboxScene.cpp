@@ -1,9 +1,9 @@
 #include "content/scenes/SandboxScene.h"
 
+#include "content/scenes/PopulationBuilder.h"
 #include "content/scenes/SandboxDirector.h"
 #include "content/scenes/SandboxSettings.h"
-#include "content/scenes/SandboxWalker.h"
-#include "content/scenes/SceneShapes.h"
+#include "content/scenes/Shapes.h"
 #include "content/scenes/VehicleLook.h"
 #include "content/scenes/Widgets.h"
 #include "platform/audio/AudioClip.h"
@@ -15,7 +15,6 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Renderer.h"
-#include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshWalkable.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -38,52 +37,128 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-// Pavement between a block's edge and its buildings, and the alleys between buildings, in metres.
-constexpr float kPavement = 3.0f, kAlley = 2.0f;
-// Pedestrians: body height and radius in metres.
-constexpr float kBodyHeight = 1.8f, kBodyRadius = 0.3f;
+// Pavement between a block's edge and its buildings, the alleys between buildings, and the kerb
+// the pavements stand on, in metres.
+constexpr float kPavement = 3.0f, kAlley = 2.0f, kKerb = 0.15f;
+// Zebra crossings: how wide they are, and their stripes, painted thick enough to stay clear of the
+// road surface in a coarse depth buffer.
+constexpr float kCrossing = 3.0f, kStripe = 0.5f, kStripeTop = 0.08f;
+// Anchors sit this far in from a block's corners; the square's are this far from its middle.
+constexpr float kAnchorInset = 1.5f, kSquareAnchors = 7.0f;
 
 const Color kGround{0.36f, 0.45f, 0.32f, 1};
 const Color kRoad{0.22f, 0.22f, 0.24f, 1};
+const Color kStone{0.62f, 0.61f, 0.58f, 1}, kSquareStone{0.74f, 0.66f, 0.52f, 1}, kZebra{0.92f, 0.92f, 0.9f, 1};
 
-GameObject* Shape(const char* name, engine::PrimitiveType type, Transform* parent, Vector3 at, Vector3 scale,
-                  Color color) {
-  GameObject* go = GameObject::CreatePrimitive(type);
-  go->name = name;
-  go->transform()->SetParent(parent, false);
-  go->transform()->SetLocalPosition(at);
-  go->transform()->SetLocalScale(scale);
-  go->GetComponent<engine::Renderer>()->material.color = color;
-  return go;
-}
+// Where the city's blocks lie: the square in the middle, built-up blocks round it.
+struct CityPlan {
+  explicit CityPlan(const SandboxSettings& s)
+      : size(s.citySize()), half(size * 0.5f), pitch(s.blockSize + s.roadWidth), block(s.blockSize),
+        road(s.roadWidth), blocks(s.blocks) {}
+  float size, half, pitch, block, road;
+  int blocks;
+  // The low corner of block (bx, bz).
+  Vector3 Corner(int bx, int bz) const { return {-half + road + bx * pitch, kKerb, -half + road + bz * pitch}; }
+  Vector3 Middle(int bx, int bz) const { return {Along(bx), kKerb, Along(bz)}; }
+  // The middle of the blocks in row or column j, along either axis.
+  float Along(int j) const { return -half + road + j * pitch + block * 0.5f; }
+  bool IsSquare(int bx, int bz) const { return bx == blocks / 2 && bz == blocks / 2; }
+  // The middle of road line i (0 and blocks are the roads round the city).
+  float RoadLine(int i) const { return -half + i * pitch + road * 0.5f; }
+};
 
-// Ground, roads and buildings, centred on the origin.
-void BuildCity(const SandboxSettings& s) {
-  const float size = s.citySize(), half = size * 0.5f, pitch = s.blockSize + s.roadWidth;
-  GameObject* ground = Shape("Ground", engine::PrimitiveType::Plane, nullptr, {0, 0, 0},
-                             {(size + 40) / 10, 1, (size + 40) / 10}, kGround);
-  ground->AddComponent<engine::NavMeshWalkable>();
-
-  GameObject* roads = GameObject::Create("Roads");
-  for (int i = 0; i <= s.blocks; ++i) {
-    const float at = -half + i * pitch + s.roadWidth * 0.5f;
-    Look("Road NS", engine::PrimitiveType::Cube, roads->transform(), {at, 0.01f, 0}, {s.roadWidth, 0.02f, size}, kRoad);
-    Look("Road EW", engine::PrimitiveType::Cube, roads->transform(), {0, 0.011f, at}, {size, 0.02f, s.roadWidth}, kRoad);
-  }
-
+void BuildBlocks(const SandboxSettings& s, const CityPlan& city) {
+  GameObject* pavements = GameObject::Create("Pavements");
+  pavements->AddComponent<engine::NavMeshWalkable>();
   GameObject* buildings = GameObject::Create("Buildings");
   const float side = (s.blockSize - 2 * kPavement - kAlley) * 0.5f;
-  for (int bx = 0; bx < s.blocks; ++bx)
-    for (int bz = 0; bz < s.blocks; ++bz)
+  for (int bx = 0; bx < city.blocks; ++bx)
+    for (int bz = 0; bz < city.blocks; ++bz) {
+      const bool square = city.IsSquare(bx, bz);
+      const Vector3 middle = city.Middle(bx, bz);
+      Shape(square ? "Square" : "Pavement", engine::PrimitiveType::Cube, pavements->transform(),
+            {middle.x, kKerb * 0.5f, middle.z}, {city.block, kKerb, city.block}, square ? kSquareStone : kStone);
+      if (square) continue;
+      const Vector3 corner = city.Corner(bx, bz);
       for (int k = 0; k < 4; ++k) {
-        const float x = -half + s.roadWidth + bx * pitch + kPavement + (k % 2) * (side + kAlley) + side * 0.5f;
-        const float z = -half + s.roadWidth + bz * pitch + kPavement + (k / 2) * (side + kAlley) + side * 0.5f;
+        const float x = corner.x + kPavement + (k % 2) * (side + kAlley) + side * 0.5f;
+        const float z = corner.z + kPavement + (k / 2) * (side + kAlley) + side * 0.5f;
         const float height = engine::Random::Range(s.minBuildingHeight, s.maxBuildingHeight);
         const float tone = engine::Random::Range(0.55f, 0.85f);
-        Shape("Building", engine::PrimitiveType::Cube, buildings->transform(), {x, height * 0.5f, z},
+        Shape("Building", engine::PrimitiveType::Cube, buildings->transform(), {x, kKerb + height * 0.5f, z},
               {side, height, side}, {tone, tone * 0.93f, tone * 0.85f, 1});
       }
+    }
 }
+
+// A zebra crossing over a road, walkable, across the road from one pavement to the other; along
+// x when acrossX, else along z.
+void Crossing(Transform* parent, Vector3 at, float length, bool acrossX) {
+  const Vector3 size = acrossX ? Vector3{length, 0.02f, kCrossing} : Vector3{kCrossing, 0.02f, length};
+  GameObject* crossing = Look("Crossing", engine::PrimitiveType::Cube, parent, at, size, kRoad);
+  const int stripes = static_cast<int>(length / (2 * kStripe));
+  for (int i = 0; i < stripes; ++i) {
+    const float offset = -length * 0.5f + (2 * i + 1) * kStripe;
+    const Vector3 p = acrossX ? Vector3{at.x + offset, kStripeTop * 0.5f, at.z} : Vector3{at.x, kStripeTop * 0.5f, at.z + offset};
+    Look("Stripe", engine::PrimitiveType::Cube, crossing->transform()->parent(), p,
+         acrossX ? Vector3{kStripe, kStripeTop, kCrossing} : Vector3{kCrossing, kStripeTop, kStripe}, kZebra);
+  }
+}
+
+// Ground, roads with their crossings, pavements and buildings, centred on the origin. Only the
+// pavements, the square and the crossings are walkable: the navigation mesh keeps pedestrians off
+// the roads except at the crossings.
+void BuildCity(const SandboxSettings& s, const CityPlan& city) {
+  Shape("Ground", engine::PrimitiveType::Plane, nullptr, {0, 0, 0}, {(city.size + 40) / 10, 1, (city.size + 40) / 10},
+        kGround);
+  GameObject* roads = GameObject::Create("Roads");
+  for (int i = 0; i <= city.blocks; ++i) {
+    const float at = city.RoadLine(i);
+    Look("Road NS", engine::PrimitiveType::Cube, roads->transform(), {at, 0.01f, 0}, {s.roadWidth, 0.02f, city.size}, kRoad);
+    Look("Road EW", engine::PrimitiveType::Cube, roads->transform(), {0, 0.011f, at}, {city.size, 0.02f, s.roadWidth}, kRoad);
+  }
+  GameObject* crossings = GameObject::Create("Crossings");
+  crossings->AddComponent<engine::NavMeshWalkable>();
+  for (int i = 1; i < city.blocks; ++i)
+    for (int j = 0; j < city.blocks; ++j) {
+      const float along = city.Along(j);  // the middle of block j's side
+      Crossing(crossings->transform(), {city.RoadLine(i), 0.02f, along}, s.roadWidth, true);
+      Crossing(crossings->transform(), {along, 0.021f, city.RoadLine(i)}, s.roadWidth, false);
+    }
+  BuildBlocks(s, city);
+}
+
+// The places the population uses: anchors at the pavements' corners and round the square, the
+// market on the square with its stalls, a bakery delivering to the square and a workshop
+// delivering across the city.
+PopulationSite SandboxSite(const CityPlan& city) {
+  PopulationSite site;
+  const float in = kAnchorInset, far = city.block - kAnchorInset;
+  for (int bx = 0; bx < city.blocks; ++bx)
+    for (int bz = 0; bz < city.blocks; ++bz) {
+      const Vector3 c = city.Corner(bx, bz), m = city.Middle(bx, bz);
+      if (city.IsSquare(bx, bz)) {
+        for (const Vector3 d : {Vector3{1, 0, 0}, Vector3{0, 0, 1}, Vector3{-1, 0, 0}, Vector3{0, 0, -1}})
+          site.anchors.push_back(m + d * kSquareAnchors);
+        continue;
+      }
+      for (const Vector3 d : {Vector3{in, 0, in}, Vector3{far, 0, in}, Vector3{far, 0, far}, Vector3{in, 0, far}})
+        site.anchors.push_back(c + d);
+    }
+  const int last = city.blocks - 1, middle = city.blocks / 2;
+  const Vector3 square = city.Middle(middle, middle);
+  const Vector3 bakery = city.Corner(0, last) + Vector3{city.block * 0.5f, 0, kAnchorInset};
+  const Vector3 workshop = city.Corner(last, 0) + Vector3{city.block * 0.5f, 0, city.block - kAnchorInset};
+  site.bases.push_back({"market", square + Vector3{0, 0, 4}, std::nullopt});
+  site.bases.push_back({"bakery", bakery, square + Vector3{4, 0, -3}});
+  site.bases.push_back({"workshop", workshop, city.Corner(0, 0) + Vector3{city.block - kAnchorInset, 0, kAnchorInset}});
+  for (int k = 0; k < 3; ++k) site.stalls.push_back({square + Vector3{-9, 0, -5.0f + 5.0f * k}, 90});
+  return site;
+}
+
+// The fire truck as it is seen: a red cab and body on a dark chassis, a white band round them,
+// windows, lights, bumpers, side lockers and a ladder on the roof, sized from the vehicle's body
+// data. The parts have no colliders, so the physics body and the vehicle stay as they were built;
 
 // Barriers round the city's rim, so that nothing drives off the edge of the world.
 void BuildEdge(const SandboxSettings& s) {
@@ -111,24 +186,6 @@ void BuildFire(const SandboxSettings& s) {
     GameObject* part = GameObject::Create(effect, fire->transform());
     part->transform()->SetLocalPosition({0, effect[0] == 's' ? 2.5f : 0.0f, 0});
     part->AddComponent<engine::ParticleSystem>()->ApplyEffect(effect);
-  }
-}
-
-void BuildCrowd(const SandboxSettings& s) {
-  GameObject* crowd = GameObject::Create("Crowd");
-  for (int i = 0; i < s.pedestrians; ++i) {
-    const Color shirt{engine::Random::Range(0.2f, 1.0f), engine::Random::Range(0.2f, 1.0f),
-                      engine::Random::Range(0.2f, 1.0f), 1};
-    GameObject* body = Look("Pedestrian", engine::PrimitiveType::Capsule, crowd->transform(), {0, kBodyHeight * 0.5f, 0},
-                            {kBodyRadius * 2, kBodyHeight * 0.5f, kBodyRadius * 2}, shirt);
-    auto* agent = body->AddComponent<engine::NavMeshAgent>();
-    agent->SetRadius(kBodyRadius);
-    agent->SetHeight(kBodyHeight);
-    agent->SetBaseOffset(kBodyHeight * 0.5f);
-    agent->SetSpeed(s.pedestrianSpeed);
-    auto* walker = body->AddComponent<SandboxWalker>();
-    walker->agent = agent;
-    walker->halfExtent = s.citySize() * 0.5f;
   }
 }
 
@@ -210,10 +267,11 @@ void BuildSandboxScene() {
   sun->AddComponent<engine::Light>()->intensity = 1.0f;
   sun->transform()->SetEulerAngles({50, 30, 0});
 
-  BuildCity(settings);
+  const CityPlan city(settings);
+  BuildCity(settings, city);
   BuildEdge(settings);
   BuildFire(settings);
-  BuildCrowd(settings);
+  BuildPopulation("Sandbox", SandboxSite(city));
 
   GameObject* camera = GameObject::Create("Main Camera");
   camera->tag = "MainCamera";

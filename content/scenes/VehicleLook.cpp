@@ -1,6 +1,6 @@
 #include "content/scenes/VehicleLook.h"
 
-#include "content/scenes/SceneShapes.h"
+#include "content/scenes/Shapes.h"
 #include "platform/engine/Renderer.h"
 #include "platform/vehicle/VehicleFactory.h"
 

@@ -2,8 +2,11 @@
 // A citizen's mind: its sensors, what it perceived of the closest prey, mate and producer, its
 // psychology and its Markov chain, and the values a behaviour tick works with.
 #include "crowd/minds/DNA.h"
+#include "crowd/minds/InteractionHandler.h"
 #include "crowd/minds/MarkovGajo.h"
+#include "crowd/minds/MemoryOfRelationships.h"
 #include "crowd/minds/Psychology.h"
+#include "crowd/population/GajoState.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
@@ -24,6 +27,8 @@ class BehaviorAI : public engine::MonoBehaviour {
   struct Snapshot {
     /// Where the citizen stood.
     engine::Vector3 position{0, 0, 0};
+    /// The citizen's life-cycle state.
+    GajoState iEstado = GajoState::INITIALIZE;
     /// Mood.
     engine::Vector3 mood{0, 0, 0};
     /// Mean length of its interactions.
@@ -48,6 +53,8 @@ class BehaviorAI : public engine::MonoBehaviour {
     int totalCooperativeInteractionsW = 0;
     /// All interactions.
     int totalInteractionsN = 0;
+    /// Kind of the current interaction.
+    MemoryOfRelationships::TypeRelationship typeOfInteraction = MemoryOfRelationships::TypeRelationship::VOID;
     /// Energy tolerance gene value.
     float energyTolerance = 0;
     /// Markov state chosen.
@@ -68,6 +75,8 @@ class BehaviorAI : public engine::MonoBehaviour {
   std::unique_ptr<MarkovGajo> myMarkov;
   /// Seconds the clock waits after a tick.
   float dispatcherSpeed = 0.09f;
+  /// Interaction state and memory.
+  std::unique_ptr<InteractionHandler> _interacaoHandler;
   /// Text built for debugging.
   std::string debugString;
 
@@ -143,10 +152,20 @@ class BehaviorAI : public engine::MonoBehaviour {
   /// Number of emotional updates so far.
   int time = 0;
 
-  /// Builds the Markov chain from the citizen template and the psychology, whose personality
-  /// comes from the genome on the same object.
-  void init();
-  /// Tells the psychology and the chain to die and drops them.
+  /// The citizen.
+  GajoCitizen* owner() const;
+  /// The interaction handler.
+  InteractionHandler* Interacao() const { return _interacaoHandler.get(); }
+
+  /// The mind of owner (none in tests of the mind alone): its interaction handler, the Markov
+  /// chain from the citizen template and the psychology, whose personality comes from the genome
+  /// on the same object; then the owner is alive (VIVO) and its object active.
+  void init(GajoCitizen* owner);
+  /// A reborn citizen's mind forgets every remembered partner.
+  void restart();
+  /// Writes a neutral snapshot: the citizen as it is, moving, with no interaction behind it.
+  void cleanMemoria();
+  /// Drops the interaction handler; tells the psychology and the chain to die and drops them.
   void die();
   /// Sets distanciaObjectivo.
   void setDistanciaObjectivo(float dist) { distanciaObjectivo = dist; }
