@@ -16,7 +16,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kWheelWidthShare = 0.6f;  // wheel width as a share of the radius
 constexpr float kEngineLoopLength = 2.0f;
 
 static_assert(VehicleFactory::kWheelNames.size() == VehicleController::kWheels);
@@ -42,9 +41,8 @@ GameObject* VehicleFactory::BuildModel(const VehicleModel& model, const Vector3&
 
   for (int i = 0; i < VehicleController::kWheels; ++i) {
     GameObject* wheel = GameObject::Create(VehicleFactory::kWheelNames[i], root->transform());
-    wheel->transform()->SetLocalPosition(
-        {(i % 2 == 0 ? -0.5f : 0.5f) * b.track, b.wheelRadius, (i < 2 ? 0.5f : -0.5f) * b.wheelbase});
-    wheel->transform()->SetLocalScale({2 * b.wheelRadius, kWheelWidthShare * b.wheelRadius, 2 * b.wheelRadius});
+    wheel->transform()->SetLocalPosition({b.WheelX(i), b.wheelRadius, b.WheelZ(i)});
+    wheel->transform()->SetLocalScale({2 * b.wheelRadius, b.wheelWidth(), 2 * b.wheelRadius});
     wheel->AddComponent<engine::Renderer>(engine::PrimitiveType::Cylinder)->material.color = engine::Color::Black();
   }
   return root;
