@@ -1,5 +1,6 @@
 #include "content/scenes/SandboxScene.h"
 
+#include "content/scenes/Ornaments.h"
 #include "content/scenes/SandboxDirector.h"
 #include "content/scenes/SandboxSettings.h"
 #include "content/scenes/SandboxWalker.h"
@@ -22,6 +23,8 @@
 #include "platform/vehicle/VehicleCatalog.h"
 #include "platform/vehicle/VehicleFactory.h"
 
+#include <algorithm>
+
 namespace content {
 
 using engine::Color;
@@ -35,6 +38,11 @@ namespace {
 constexpr float kPavement = 3.0f, kAlley = 2.0f;
 // Pedestrians: body height and radius in metres.
 constexpr float kBodyHeight = 1.8f, kBodyRadius = 0.3f;
+// The building ahead and right of the truck's start is a low one with a helicopter on its roof.
+constexpr int kPadBlockX = 1, kPadBlockZ = 0, kPadBuilding = 0;
+constexpr float kPadBuildingHeight = 9;
+// A second helicopter stands on a pad in the grass this far east of the city.
+constexpr float kGroundPadOut = 12;
 
 const Color kGround{0.36f, 0.45f, 0.32f, 1};
 const Color kRoad{0.22f, 0.22f, 0.24f, 1};
@@ -50,8 +58,9 @@ GameObject* Shape(const char* name, engine::PrimitiveType type, Transform* paren
   return go;
 }
 
-// Ground, roads and buildings, centred on the origin.
-void BuildCity(const SandboxSettings& s) {
+// Ground, roads and buildings, centred on the origin; returns the middle of the roof that carries
+// a helicopter.
+Vector3 BuildCity(const SandboxSettings& s) {
   const float size = s.citySize(), half = size * 0.5f, pitch = s.blockSize + s.roadWidth;
   GameObject* ground = Shape("Ground", engine::PrimitiveType::Plane, nullptr, {0, 0, 0},
                              {(size + 40) / 10, 1, (size + 40) / 10}, kGround);
@@ -66,16 +75,34 @@ void BuildCity(const SandboxSettings& s) {
 
   GameObject* buildings = GameObject::Create("Buildings");
   const float side = (s.blockSize - 2 * kPavement - kAlley) * 0.5f;
+  Vector3 roof{0, 0, 0};
   for (int bx = 0; bx < s.blocks; ++bx)
     for (int bz = 0; bz < s.blocks; ++bz)
       for (int k = 0; k < 4; ++k) {
         const float x = -half + s.roadWidth + bx * pitch + kPavement + (k % 2) * (side + kAlley) + side * 0.5f;
         const float z = -half + s.roadWidth + bz * pitch + kPavement + (k / 2) * (side + kAlley) + side * 0.5f;
-        const float height = engine::Random::Range(s.minBuildingHeight, s.maxBuildingHeight);
+        float height = engine::Random::Range(s.minBuildingHeight, s.maxBuildingHeight);
         const float tone = engine::Random::Range(0.55f, 0.85f);
+        const bool pad = bx == std::min(kPadBlockX, s.blocks - 1) && bz == kPadBlockZ && k == kPadBuilding;
+        if (pad) {
+          height = kPadBuildingHeight;
+          roof = {x, height, z};
+        }
         Shape("Building", engine::PrimitiveType::Cube, buildings->transform(), {x, height * 0.5f, z},
               {side, height, side}, {tone, tone * 0.93f, tone * 0.85f, 1});
       }
+  return roof;
+}
+
+// Helicopters on the roof and on a pad east of the city, a paraglider circling over the middle.
+void BuildOrnaments(const SandboxSettings& s, Vector3 roof) {
+  Transform* ornaments = GameObject::Create("Ornaments")->transform();
+  BuildHelipad(ornaments, roof);
+  BuildHelicopter(ornaments, roof + Vector3{0, 0.1f, 0}, 30);
+  const Vector3 ground{s.citySize() * 0.5f + kGroundPadOut, 0, 0};
+  BuildHelipad(ornaments, ground);
+  BuildHelicopter(ornaments, ground + Vector3{0, 0.1f, 0}, -60);
+  BuildParaglider(ornaments, {0, 0, 0});
 }
 
 void BuildCrowd(const SandboxSettings& s) {
@@ -134,7 +161,8 @@ void BuildSandboxScene() {
   sun->AddComponent<engine::Light>()->intensity = 1.0f;
   sun->transform()->SetEulerAngles({50, 30, 0});
 
-  BuildCity(settings);
+  const Vector3 roof = BuildCity(settings);
+  BuildOrnaments(settings, roof);
   BuildCrowd(settings);
 
   GameObject* camera = GameObject::Create("Main Camera");
