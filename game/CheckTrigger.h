@@ -2,13 +2,13 @@
 // A pick-up zone: when the player's vehicle drives in, a chime plays and a side camera shows the
 // scene; when it drives out, the chime plays again and the side camera goes. The component
 // switches itself off at each, but as a trigger zone it still hears the vehicle come and go.
-#include <memory>
-
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
+
+#include <memory>
 
 /// The side camera of a pick-up zone.
 class CheckTrigger : public engine::MonoBehaviour {

@@ -1,9 +1,9 @@
 #include "game/FadingMessage.h"
 
-#include <algorithm>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+
+#include <algorithm>
 
 void FadingMessage::Awake() { gt = GetComponent<engine::Text>(); }
 

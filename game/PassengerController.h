@@ -3,10 +3,10 @@
 // at once, the door "DoorR" opens after 0.7 s, it glides to the seat from 1.7 s, the door closes
 // at 2.95 s (the passenger now rides on the seat), and at 3.95 s the door is at rest and the
 // vehicle drives again.
-#include <memory>
-
 #include "game/Passenger.h"
 #include "platform/audio/AudioClip.h"
+
+#include <memory>
 
 /// A car passenger, boarding through the right-hand door.
 class PassengerController : public Passenger {

@@ -1,9 +1,9 @@
 #include "content/scenes/GliderFlight.h"
 
-#include <cmath>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+
+#include <cmath>
 
 namespace content {
 

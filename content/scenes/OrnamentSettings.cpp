@@ -1,8 +1,8 @@
 #include "content/scenes/OrnamentSettings.h"
 
-#include <utility>
-
 #include "content/scenes/DataFile.h"
+
+#include <utility>
 
 namespace content {
 

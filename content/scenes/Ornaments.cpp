@@ -1,7 +1,5 @@
 #include "content/scenes/Ornaments.h"
 
-#include <cmath>
-
 #include "content/scenes/GliderFlight.h"
 #include "content/scenes/OrnamentSettings.h"
 #include "content/scenes/SceneShapes.h"
@@ -9,6 +7,8 @@
 #include "game/Paraglider.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/vehicle/CarMotor.h"
+
+#include <cmath>
 
 namespace content {
 
@@ -54,10 +54,11 @@ Transform* Spinner(const char* name, Transform* parent, Vector3 at, int speed, b
 }
 }  // namespace
 
-GameObject* BuildHelipad(Transform* parent, Vector3 centre) {
-  GameObject* pad = Look("Helipad", kCylinder, parent, centre + Vector3{0, 0.05f, 0}, {14, 0.05f, 14}, kPad);
+GameObject* BuildHelipad(Transform* parent, Vector3 centre, float diameter) {
+  GameObject* pad =
+      Look("Helipad", kCylinder, parent, centre + Vector3{0, 0.05f, 0}, {diameter, 0.05f, diameter}, kPad);
   Transform* t = pad->transform();
-  // Markings, in the pad's units (its scale is 14 across and 0.05 thick, 0.1 high in local y).
+  // Markings, in the pad's units: across is a share of the diameter, up a share of its 0.1 m.
   Look("Ring", kCylinder, t, {0, 0.6f, 0}, {0.86f, 0.2f, 0.86f}, kWhite);
   Look("Inner", kCylinder, t, {0, 0.8f, 0}, {0.8f, 0.2f, 0.8f}, kPad);
   for (float x : {-0.16f, 0.16f}) Look("H", kCube, t, {x, 1.0f, 0}, {0.07f, 0.2f, 0.44f}, kWhite);

@@ -6,9 +6,9 @@
 
 namespace content {
 
-/// A helipad centred at centre (its surface there), under parent: a dark disc with a white ring
-/// and "H". Returns the pad.
-engine::GameObject* BuildHelipad(engine::Transform* parent, engine::Vector3 centre);
+/// A helipad diameter metres across centred at centre (its surface there), under parent: a dark
+/// disc with a white ring and "H". Returns the pad.
+engine::GameObject* BuildHelipad(engine::Transform* parent, engine::Vector3 centre, float diameter = 14);
 
 /// A parked helicopter standing on its skids at position, its nose heading degrees from +z, under
 /// parent; the main rotor spins about its vertical axis and the tail rotor about its sideways one

@@ -25,12 +25,13 @@ constexpr auto kCube = engine::PrimitiveType::Cube;
 
 // Boarding points, in metres from the vehicle's side. A car passenger stands off the door and its
 // seat lies within the 0.79 m it glides while boarding; a three-wheeler passenger glides 0.35 m.
-constexpr float kCarStandOff = 0.35f, kCarSeatIn = 0.3f, kCarSeatHeight = 0.35f;
+constexpr float kCarStandOff = 0.25f, kCarSeatIn = 0.45f, kCarSeatHeight = 0.3f;
 constexpr float kOpenStandOff = 0.05f, kOpenSeatIn = 0.2f, kOpenSeatHeight = 0.15f;
 // The look target lies this far ahead of the seat, at its height, so a seated passenger looks ahead.
 constexpr float kLookAhead = 20;
-// The boarding viewpoint: beside the door, ahead of it, above it, looking at it.
-constexpr float kViewSide = 4.5f, kViewAhead = 3.5f, kViewHeight = 2.6f, kViewAim = 1.0f;
+// The boarding viewpoint: beside the door, behind it (a door hinged at its front opens that way)
+// and above it, looking at it.
+constexpr float kViewSide = 4, kViewAhead = -4.5f, kViewHeight = 2.4f, kViewAim = 1.0f;
 
 // The figure: legs hanging from the hips, a torso, arms and a head; the root is at its feet.
 constexpr float kHips = 0.82f, kLegWidth = 0.17f, kTorso = 0.62f, kHead = 0.26f;

@@ -1,8 +1,8 @@
 #include "content/scenes/PassengerPose.h"
 
-#include <cmath>
-
 #include "platform/engine/GameObject.h"
+
+#include <cmath>
 
 namespace content {
 
@@ -10,8 +10,9 @@ namespace {
 using engine::Quat::AngleAxis;
 using engine::Vec3::right;
 
-// Leg swing while walking, degrees to either side; the legs of a seated figure point ahead.
-constexpr float kStride = 28, kSeatedLegs = -90;
+// Leg swing while walking, degrees to either side; a leg raised to climb in; the legs of a seated
+// figure point ahead.
+constexpr float kStride = 28, kClimbingLeg = -45, kSeatedLegs = -90;
 // A fallen figure lies on its front, raised by half its depth so it rests on the ground.
 constexpr float kFallen = 90, kFallenLift = 0.15f;
 // A figure falls over in this share of the dying state.
@@ -26,9 +27,10 @@ void PassengerPose::LateUpdate() {
   if (state.IsName("Walk")) {
     const float swing = kStride * std::sin(t * 2 * engine::Mathf::PI);
     Pose(0, 0, swing, -swing);
-  } else if (state.IsName("GetIn") || state.IsName("Sit")) {
-    const float share = state.IsName("Sit") ? 1 : engine::Mathf::Clamp01(t);
-    Pose(sitDrop * share, 0, kSeatedLegs * share, kSeatedLegs * share);
+  } else if (state.IsName("GetIn")) {
+    Pose(0, 0, kClimbingLeg * engine::Mathf::Clamp01(t), 0);
+  } else if (state.IsName("Sit")) {
+    Pose(sitDrop, 0, kSeatedLegs, kSeatedLegs);
   } else if (state.IsName("Die")) {
     const float share = engine::Mathf::Clamp01(t / kFallShare);
     Pose(-kFallenLift * share, kFallen * share, 0, 0);

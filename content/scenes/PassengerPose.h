@@ -1,6 +1,6 @@
 #pragma once
 // Poses a passenger's figure after its animation state (Animators/Passenger): the legs swing while
-// it walks, it sits down while it gets in and stays seated, and it falls over when it dies.
+// it walks, it raises a leg to climb in, sits once in, and falls over when it dies.
 #include "platform/animation/Animator.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"

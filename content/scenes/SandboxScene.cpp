@@ -58,6 +58,9 @@ GameObject* Shape(const char* name, engine::PrimitiveType type, Transform* paren
   return go;
 }
 
+// The side of a building's square footprint.
+float BuildingSide(const SandboxSettings& s) { return (s.blockSize - 2 * kPavement - kAlley) * 0.5f; }
+
 // Ground, roads and buildings, centred on the origin; returns the middle of the roof that carries
 // a helicopter.
 Vector3 BuildCity(const SandboxSettings& s) {
@@ -74,7 +77,7 @@ Vector3 BuildCity(const SandboxSettings& s) {
   }
 
   GameObject* buildings = GameObject::Create("Buildings");
-  const float side = (s.blockSize - 2 * kPavement - kAlley) * 0.5f;
+  const float side = BuildingSide(s);
   Vector3 roof{0, 0, 0};
   for (int bx = 0; bx < s.blocks; ++bx)
     for (int bz = 0; bz < s.blocks; ++bz)
@@ -97,7 +100,7 @@ Vector3 BuildCity(const SandboxSettings& s) {
 // Helicopters on the roof and on a pad east of the city, a paraglider circling over the middle.
 void BuildOrnaments(const SandboxSettings& s, Vector3 roof) {
   Transform* ornaments = GameObject::Create("Ornaments")->transform();
-  BuildHelipad(ornaments, roof);
+  BuildHelipad(ornaments, roof, 0.9f * BuildingSide(s));
   BuildHelicopter(ornaments, roof + Vector3{0, 0.1f, 0}, 30);
   const Vector3 ground{s.citySize() * 0.5f + kGroundPadOut, 0, 0};
   BuildHelipad(ornaments, ground);

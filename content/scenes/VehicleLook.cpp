@@ -18,7 +18,7 @@ constexpr auto kCube = engine::PrimitiveType::Cube;
 const Color kChassis{0.13f, 0.13f, 0.14f, 1}, kGlass{0.12f, 0.16f, 0.22f, 1}, kMetal{0.72f, 0.72f, 0.74f, 1};
 const Color kHeadlight{1, 0.95f, 0.75f, 1}, kTailLight{1, 0.45f, 0, 1}, kBlueLamp{0.1f, 0.3f, 1, 1};
 const Color kRedLamp{0.95f, 0.08f, 0.05f, 1}, kRescueRed{0.85f, 0.05f, 0.05f, 1};
-const Color kAmbulanceWhite{0.96f, 0.96f, 0.94f, 1}, kSeat{0.45f, 0.1f, 0.1f, 1};
+const Color kAmbulanceWhite{0.96f, 0.96f, 0.94f, 1}, kSeat{0.45f, 0.1f, 0.1f, 1}, kDoorway{0.06f, 0.06f, 0.07f, 1};
 
 // The angle a cab door opens to, in degrees.
 constexpr float kDoorOpenAngle = 70;
@@ -48,6 +48,10 @@ void CabWindowsAndDoors(Transform* look, const VehicleFrame& f, Color paint) {
   const auto controller = engine::AnimatorController::Load("Animators/CarDoor");
   const float doorHeight = f.doorTop - f.doorBottom;
   for (float s : {-1.0f, 1.0f}) {
+    // The dark doorway an open door shows, just proud of the cab's side.
+    Look("Doorway", kCube, look,
+         {s * (f.side + 0.004f), f.doorBottom + doorHeight * 0.5f, f.doorHinge - f.doorLength * 0.5f},
+         {0.01f, doorHeight, f.doorLength}, kDoorway);
     GameObject* hinge = GameObject::Create(s < 0 ? "DoorL" : "DoorR", look);
     hinge->transform()->SetLocalPosition({s * (f.side + 0.025f), 0, f.doorHinge});
     hinge->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(controller);

@@ -1,9 +1,9 @@
 #include "platform/vehicle/CameraFollow.h"
 
-#include <cmath>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+
+#include <cmath>
 
 namespace vehicle {
 

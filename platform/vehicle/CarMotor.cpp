@@ -1,9 +1,9 @@
 #include "platform/vehicle/CarMotor.h"
 
-#include <algorithm>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+
+#include <algorithm>
 
 namespace vehicle {
 

@@ -1,10 +1,10 @@
 #include "platform/vehicle/WalkingCharacter.h"
 
-#include <algorithm>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
+
+#include <algorithm>
 
 namespace vehicle {
 

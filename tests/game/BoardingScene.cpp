@@ -1,19 +1,20 @@
 #include "tests/game/BoardingScene.h"
 
-#include <gtest/gtest.h>
-
 #include "content/scenes/PassengerParts.h"
 #include "content/scenes/VehicleLook.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Time.h"
 #include "platform/navigation/NavMeshWalkable.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleCatalog.h"
 #include "platform/vehicle/VehicleFactory.h"
+
+#include <gtest/gtest.h>
 
 namespace game_test {
 
@@ -34,6 +35,7 @@ void BoardingScene::Build(const char* vehicleName, Vector3 offset, const std::fu
     engine::PhysicsSystem::Get();
     GameObject* ground = GameObject::CreatePrimitive(engine::PrimitiveType::Plane);
     ground->transform()->SetLocalScale({kGround / 10, 1, kGround / 10});
+    ground->GetComponent<engine::Renderer>()->material.color = {0.4f, 0.42f, 0.4f, 1};
     ground->AddComponent<engine::NavMeshWalkable>();
 
     GameObject* holder = GameObject::Create(Passenger::kPlayer);

@@ -2,12 +2,12 @@
 // A place where a passenger boards a vehicle, for the passenger tests: walkable ground, "Player"
 // holding the named vehicle (dressed and fitted with its boarding points), the camera rig
 // "DRAVOCamera", the background music "GamePlayBG-1", the drop point "GetOff" and a passenger.
-#include <functional>
-
 #include "game/Passenger.h"
 #include "platform/engine/Math.h"
 #include "platform/vehicle/VehicleController.h"
 #include "tests/support/EngineFixture.h"
+
+#include <functional>
 
 namespace game_test {
 

@@ -1,11 +1,6 @@
 // Passengers: the car passenger's boarding in order and on time, the boarding distances, the
 // open three-wheeler without doors, getting off to the drop point, the look target, and the walks
 // that cannot be finished (a blocked way, a passenger knocked off the navigation mesh).
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <vector>
-
 #include "game/LookAt.h"
 #include "game/PassengerController.h"
 #include "game/PassengerController_Tuk.h"
@@ -19,6 +14,11 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "tests/game/BoardingScene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
