@@ -47,17 +47,6 @@ constexpr float kGroundPadOut = 12;
 const Color kGround{0.36f, 0.45f, 0.32f, 1};
 const Color kRoad{0.22f, 0.22f, 0.24f, 1};
 
-GameObject* Shape(const char* name, engine::PrimitiveType type, Transform* parent, Vector3 at, Vector3 scale,
-                  Color color) {
-  GameObject* go = GameObject::CreatePrimitive(type);
-  go->name = name;
-  go->transform()->SetParent(parent, false);
-  go->transform()->SetLocalPosition(at);
-  go->transform()->SetLocalScale(scale);
-  go->GetComponent<engine::Renderer>()->material.color = color;
-  return go;
-}
-
 // The side of a building's square footprint.
 float BuildingSide(const SandboxSettings& s) { return (s.blockSize - 2 * kPavement - kAlley) * 0.5f; }
 
@@ -65,7 +54,7 @@ float BuildingSide(const SandboxSettings& s) { return (s.blockSize - 2 * kPaveme
 // a helicopter.
 Vector3 BuildCity(const SandboxSettings& s) {
   const float size = s.citySize(), half = size * 0.5f, pitch = s.blockSize + s.roadWidth;
-  GameObject* ground = Shape("Ground", engine::PrimitiveType::Plane, nullptr, {0, 0, 0},
+  GameObject* ground = Solid("Ground", engine::PrimitiveType::Plane, nullptr, {0, 0, 0},
                              {(size + 40) / 10, 1, (size + 40) / 10}, kGround);
   ground->AddComponent<engine::NavMeshWalkable>();
 
@@ -91,7 +80,7 @@ Vector3 BuildCity(const SandboxSettings& s) {
           height = kPadBuildingHeight;
           roof = {x, height, z};
         }
-        Shape("Building", engine::PrimitiveType::Cube, buildings->transform(), {x, height * 0.5f, z},
+        Solid("Building", engine::PrimitiveType::Cube, buildings->transform(), {x, height * 0.5f, z},
               {side, height, side}, {tone, tone * 0.93f, tone * 0.85f, 1});
       }
   return roof;

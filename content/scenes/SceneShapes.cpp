@@ -13,4 +13,15 @@ engine::GameObject* Look(const char* name, engine::PrimitiveType type, engine::T
   return go;
 }
 
+engine::GameObject* Solid(const char* name, engine::PrimitiveType type, engine::Transform* parent, engine::Vector3 at,
+                          engine::Vector3 scale, engine::Color color) {
+  engine::GameObject* go = engine::GameObject::CreatePrimitive(type);
+  go->name = name;
+  go->transform()->SetParent(parent, false);
+  go->transform()->SetLocalPosition(at);
+  go->transform()->SetLocalScale(scale);
+  go->GetComponent<engine::Renderer>()->material.color = color;
+  return go;
+}
+
 }  // namespace content

@@ -10,4 +10,9 @@ namespace content {
 engine::GameObject* Look(const char* name, engine::PrimitiveType type, engine::Transform* parent, engine::Vector3 at,
                          engine::Vector3 scale, engine::Color color);
 
+/// A solid shape with the collider its primitive gets from the physics layer (ground, walls,
+/// buildings), made as Look makes its picture.
+engine::GameObject* Solid(const char* name, engine::PrimitiveType type, engine::Transform* parent, engine::Vector3 at,
+                          engine::Vector3 scale, engine::Color color);
+
 }  // namespace content

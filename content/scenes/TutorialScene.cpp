@@ -46,18 +46,6 @@ const char* const kHints =
     "C: change the camera\n"
     "Esc or Back: back to the start";
 
-// A solid shape with a collider (a wall, the ground) named name under parent.
-GameObject* Solid(const char* name, engine::PrimitiveType type, Transform* parent, Vector3 at, Vector3 scale,
-                  Color color) {
-  GameObject* go = GameObject::CreatePrimitive(type);
-  go->name = name;
-  go->transform()->SetParent(parent, false);
-  go->transform()->SetLocalPosition(at);
-  go->transform()->SetLocalScale(scale);
-  go->GetComponent<engine::Renderer>()->material.color = color;
-  return go;
-}
-
 // The yard: grass, the asphalt square walled round, a slalom of loose cones up the middle and a
 // parking box at the far end. The vehicle starts at the near end, left of the slalom, facing up
 // the yard (+z).
