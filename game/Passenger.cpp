@@ -48,7 +48,7 @@ void Passenger::Check() {
   Camposition = Named(kViewpoint);
   // The vehicle may have been switched on after the passenger's first frame.
   if (!target && !isSit) target = Named(kEnterPoint);
-  const char* missing = !Player        ? "a vehicle under \"Player\""
+  const char* missing = !Player        ? "vehicle under \"Player\""
                         : !Camera      ? "\"DRAVOCamera\""
                         : !Camposition ? "\"CamPosition\""
                         : !target      ? "\"EnterR\""
@@ -127,6 +127,7 @@ void Passenger::TakeSeat() {
 }
 
 void Passenger::HoldVehicle(bool hold) {
+  holding_ = hold;
   if (Player)
     if (auto* body = Player->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(hold);
   if (Camera) {
@@ -152,7 +153,7 @@ void Passenger::Navigate(float arriveWithin) {
 }
 
 void Passenger::GiveUp() {
-  HoldVehicle(false);
+  if (holding_) HoldVehicle(false);
   SetState(kStand);
 }
 

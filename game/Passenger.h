@@ -101,5 +101,6 @@ class Passenger : public engine::MonoBehaviour {
   bool& isSitted_;
   float boardingDistance_;
   bool seated_ = false;
+  bool holding_ = false;  // the vehicle is held and the camera parked for this passenger
   engine::Ref<PassengerWatch> watch_;
 };

@@ -1,6 +1,7 @@
 // Passengers: the car passenger's boarding in order and on time, the boarding distances, the
 // open three-wheeler without doors, getting off to the drop point, the look target, and the walks
 // that cannot be finished (a blocked way, a passenger knocked off the navigation mesh).
+#include "content/scenes/PassengerParts.h"
 #include "game/LookAt.h"
 #include "game/PassengerController.h"
 #include "game/PassengerController_Tuk.h"
@@ -254,6 +255,21 @@ TEST_F(PassengerTest, APassengerKnockedOffTheMeshIsBroughtBackOrGivesUpWhenNoMes
     }
     log.Clear();
   }
+}
+
+TEST_F(PassengerTest, APassengerInASceneWithoutItsVehicleSaysWhatIsMissingAndStaysPut) {
+  LoadBuiltScene([&] {
+    GameObject* ground = GameObject::CreatePrimitive(engine::PrimitiveType::Plane);
+    ground->AddComponent<engine::NavMeshWalkable>();
+    passenger = content::BuildPassenger(nullptr, "Passenger", {0, 0, 0}, 0, false)->GetComponent<Passenger>();
+  });
+  Frames(2);
+  Seconds(1.1);
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Passenger 'Passenger': the scene has no vehicle under \"Player\""));
+  passenger->Walk();
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Walk ignored, the scene has no \"EnterR\""));
+  EXPECT_EQ(State(), Passenger::kStand);
+  EXPECT_TRUE(passenger->GetComponent<engine::BoxCollider>()->enabled()) << "it can still be run over";
 }
 
 TEST_F(PassengerTest, WalkOnceBoardingHasBegunIsIgnored) {
