@@ -265,7 +265,8 @@ TEST_F(PassengerTest, APassengerInASceneWithoutItsVehicleSaysWhatIsMissingAndSta
   });
   Frames(2);
   Seconds(1.1);
-  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Passenger 'Passenger': the scene has no vehicle under \"Player\""));
+  EXPECT_TRUE(
+      log.Contains(engine::LogType::Warning, "Passenger 'Passenger': the scene has no vehicle under \"Player\""));
   passenger->Walk();
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Walk ignored, the scene has no \"EnterR\""));
   EXPECT_EQ(State(), Passenger::kStand);
