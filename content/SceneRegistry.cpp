@@ -9,6 +9,7 @@
 #include "content/scenes/PlayerSelectionScene.h"
 #include "content/scenes/SandboxScene.h"
 #include "content/scenes/SplashScene.h"
+#include "content/scenes/TutorialScene.h"
 #include "platform/engine/SceneManager.h"
 
 namespace content {
@@ -18,6 +19,7 @@ namespace {
 constexpr int kDemoSceneIndex = 8;
 constexpr int kSandboxSceneIndex = 9;
 constexpr int kConsentSceneIndex = 10;
+constexpr int kTutorialSceneIndex = 11;
 constexpr int kAdsPreviewSceneIndex = 12;
 constexpr const char* kConsentScene = "Consent";
 
@@ -39,6 +41,7 @@ void RegisterScenes() {
   engine::SceneManager::Register("Demo", kDemoSceneIndex, BuildDemoScene);
   engine::SceneManager::Register("Sandbox", kSandboxSceneIndex, BuildSandboxScene);
   engine::SceneManager::Register(kConsentScene, kConsentSceneIndex, BuildConsentScene);
+  engine::SceneManager::Register(std::string(kTutorialScene), kTutorialSceneIndex, BuildTutorialScene);
   engine::SceneManager::Register("AdsPreview", kAdsPreviewSceneIndex, BuildAdsPreviewScene);
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/SandboxScene.h"
 
+#include "content/scenes/Ornaments.h"
 #include "content/scenes/PopulationBuilder.h"
 #include "content/scenes/SandboxDirector.h"
 #include "content/scenes/SandboxSettings.h"
@@ -28,6 +29,8 @@
 #include "platform/vehicle/VehicleDashboard.h"
 #include "platform/vehicle/VehicleFactory.h"
 
+#include <algorithm>
+
 namespace content {
 
 using engine::Color;
@@ -45,6 +48,11 @@ constexpr float kPavement = 3.0f, kAlley = 2.0f, kKerb = 0.15f;
 constexpr float kCrossing = 3.0f, kStripe = 0.5f, kStripeTop = 0.08f;
 // Anchors sit this far in from a block's corners; the square's are this far from its middle.
 constexpr float kAnchorInset = 1.5f, kSquareAnchors = 7.0f;
+// The building ahead and right of the truck's start is a low one with a helicopter on its roof.
+constexpr int kPadBlockX = 1, kPadBlockZ = 0, kPadBuilding = 0;
+constexpr float kPadBuildingHeight = 9;
+// A second helicopter stands on a pad in the grass this far east of the city.
+constexpr float kGroundPadOut = 12;
 
 const Color kGround{0.36f, 0.45f, 0.32f, 1};
 const Color kRoad{0.22f, 0.22f, 0.24f, 1};
@@ -67,11 +75,16 @@ struct CityPlan {
   float RoadLine(int i) const { return -half + i * pitch + road * 0.5f; }
 };
 
-void BuildBlocks(const SandboxSettings& s, const CityPlan& city) {
+// The side of a building's square footprint.
+float BuildingSide(const SandboxSettings& s) { return (s.blockSize - 2 * kPavement - kAlley) * 0.5f; }
+
+// Pavements, the square and the buildings; returns the middle of the roof that carries a helicopter.
+Vector3 BuildBlocks(const SandboxSettings& s, const CityPlan& city) {
   GameObject* pavements = GameObject::Create("Pavements");
   pavements->AddComponent<engine::NavMeshWalkable>();
   GameObject* buildings = GameObject::Create("Buildings");
-  const float side = (s.blockSize - 2 * kPavement - kAlley) * 0.5f;
+  const float side = BuildingSide(s);
+  Vector3 roof{0, 0, 0};
   for (int bx = 0; bx < city.blocks; ++bx)
     for (int bz = 0; bz < city.blocks; ++bz) {
       const bool square = city.IsSquare(bx, bz);
@@ -83,12 +96,28 @@ void BuildBlocks(const SandboxSettings& s, const CityPlan& city) {
       for (int k = 0; k < 4; ++k) {
         const float x = corner.x + kPavement + (k % 2) * (side + kAlley) + side * 0.5f;
         const float z = corner.z + kPavement + (k / 2) * (side + kAlley) + side * 0.5f;
-        const float height = engine::Random::Range(s.minBuildingHeight, s.maxBuildingHeight);
+        float height = engine::Random::Range(s.minBuildingHeight, s.maxBuildingHeight);
         const float tone = engine::Random::Range(0.55f, 0.85f);
+        if (bx == std::min(kPadBlockX, city.blocks - 1) && bz == kPadBlockZ && k == kPadBuilding) {
+          height = kPadBuildingHeight;
+          roof = {x, kKerb + height, z};
+        }
         Shape("Building", engine::PrimitiveType::Cube, buildings->transform(), {x, kKerb + height * 0.5f, z},
               {side, height, side}, {tone, tone * 0.93f, tone * 0.85f, 1});
       }
     }
+  return roof;
+}
+
+// Helicopters on the roof and on a pad east of the city, a paraglider circling over the middle.
+void BuildOrnaments(const SandboxSettings& s, Vector3 roof) {
+  Transform* ornaments = GameObject::Create("Ornaments")->transform();
+  BuildHelipad(ornaments, roof, 0.9f * BuildingSide(s));
+  BuildHelicopter(ornaments, roof + Vector3{0, 0.1f, 0}, 30);
+  const Vector3 ground{s.citySize() * 0.5f + kGroundPadOut, 0, 0};
+  BuildHelipad(ornaments, ground);
+  BuildHelicopter(ornaments, ground + Vector3{0, 0.1f, 0}, -60);
+  BuildParaglider(ornaments, {0, 0, 0});
 }
 
 // A zebra crossing over a road, walkable, across the road from one pavement to the other; along
@@ -107,8 +136,8 @@ void Crossing(Transform* parent, Vector3 at, float length, bool acrossX) {
 
 // Ground, roads with their crossings, pavements and buildings, centred on the origin. Only the
 // pavements, the square and the crossings are walkable: the navigation mesh keeps pedestrians off
-// the roads except at the crossings.
-void BuildCity(const SandboxSettings& s, const CityPlan& city) {
+// the roads except at the crossings. Returns the roof that carries a helicopter.
+Vector3 BuildCity(const SandboxSettings& s, const CityPlan& city) {
   Shape("Ground", engine::PrimitiveType::Plane, nullptr, {0, 0, 0}, {(city.size + 40) / 10, 1, (city.size + 40) / 10},
         kGround);
   GameObject* roads = GameObject::Create("Roads");
@@ -125,7 +154,7 @@ void BuildCity(const SandboxSettings& s, const CityPlan& city) {
       Crossing(crossings->transform(), {city.RoadLine(i), 0.02f, along}, s.roadWidth, true);
       Crossing(crossings->transform(), {along, 0.021f, city.RoadLine(i)}, s.roadWidth, false);
     }
-  BuildBlocks(s, city);
+  return BuildBlocks(s, city);
 }
 
 // The places the population uses: anchors at the pavements' corners and round the square, the
@@ -155,10 +184,6 @@ PopulationSite SandboxSite(const CityPlan& city) {
   for (int k = 0; k < 3; ++k) site.stalls.push_back({square + Vector3{-9, 0, -5.0f + 5.0f * k}, 90});
   return site;
 }
-
-// The fire truck as it is seen: a red cab and body on a dark chassis, a white band round them,
-// windows, lights, bumpers, side lockers and a ladder on the roof, sized from the vehicle's body
-// data. The parts have no colliders, so the physics body and the vehicle stay as they were built;
 
 // Barriers round the city's rim, so that nothing drives off the edge of the world.
 void BuildEdge(const SandboxSettings& s) {
@@ -268,7 +293,7 @@ void BuildSandboxScene() {
   sun->transform()->SetEulerAngles({50, 30, 0});
 
   const CityPlan city(settings);
-  BuildCity(settings, city);
+  BuildOrnaments(settings, BuildCity(settings, city));
   BuildEdge(settings);
   BuildFire(settings);
   BuildPopulation("Sandbox", SandboxSite(city));

@@ -1,6 +1,9 @@
 #include "content/scenes/VehicleLook.h"
 
+#include "content/scenes/DoorSwing.h"
 #include "content/scenes/Shapes.h"
+#include "content/scenes/VehicleFrame.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/engine/Renderer.h"
 #include "platform/vehicle/VehicleFactory.h"
 
@@ -15,33 +18,19 @@ constexpr auto kCube = engine::PrimitiveType::Cube;
 const Color kChassis{0.13f, 0.13f, 0.14f, 1}, kGlass{0.12f, 0.16f, 0.22f, 1}, kMetal{0.72f, 0.72f, 0.74f, 1};
 const Color kHeadlight{1, 0.95f, 0.75f, 1}, kTailLight{1, 0.45f, 0, 1}, kBlueLamp{0.1f, 0.3f, 1, 1};
 const Color kRedLamp{0.95f, 0.08f, 0.05f, 1}, kRescueRed{0.85f, 0.05f, 0.05f, 1};
+const Color kAmbulanceWhite{0.96f, 0.96f, 0.94f, 1}, kSeat{0.45f, 0.1f, 0.1f, 1}, kDoorway{0.06f, 0.06f, 0.07f, 1};
 
-// The body's proportions, from the vehicle's body data.
-struct Frame {
-  explicit Frame(const vehicle::VehicleModel::Body& b)
-      : w(b.size.x),
-        len(b.size.z),
-        r(b.wheelRadius),
-        top(b.wheelRadius + b.size.y),
-        underside(1.9f * b.wheelRadius),
-        height(top - underside),
-        front(len * 0.5f),
-        back(-len * 0.5f),
-        side(w * 0.5f) {}
-  float w, len, r;
-  float top;        // the roof
-  float underside;  // the body's lower edge, just under the wheel tops
-  float height, front, back, side;
-};
+// The angle a cab door opens to, in degrees.
+constexpr float kDoorOpenAngle = 70;
 
 void HideBodyBox(Transform* root) {
   if (Transform* box = root->Find("Body"))
     if (auto* renderer = box->gameObject()->GetComponent<engine::Renderer>()) renderer->SetEnabled(false);
 }
 
-// The cab (its top at cabTop, cabLength long), the body box from the cab back to the rear, both
-// in paint, on a dark chassis.
-void Shell(Transform* look, const Frame& f, float cabTop, float cabLength, float bodyFront, Color paint) {
+// The cab, the body box from bodyFront back to the rear, both in paint, on a dark chassis.
+void Shell(Transform* look, const VehicleFrame& f, float bodyFront, Color paint) {
+  const float cabTop = f.cabTop, cabLength = f.cabLength;
   const float bodyLength = bodyFront - f.back;
   Look("Cab", kCube, look, {0, (f.underside + cabTop) * 0.5f, f.front - cabLength * 0.5f},
        {f.w, cabTop - f.underside, cabLength}, paint);
@@ -51,17 +40,31 @@ void Shell(Transform* look, const Frame& f, float cabTop, float cabLength, float
        {0.6f * f.w, f.underside - 0.7f * f.r, 0.92f * f.len}, kChassis);
 }
 
-// Windscreen and side windows in the upper part of a cab whose top is cabTop and length cabLength.
-void CabWindows(Transform* look, const Frame& f, float cabTop, float cabLength) {
-  const float windowHeight = 0.4f * (cabTop - f.underside), windowY = cabTop - 0.08f - windowHeight * 0.5f;
+// The windscreen in the upper part of the cab, and a door on each side of it ("DoorL", "DoorR"):
+// hinged at its front edge, with its window, swinging out as its animator opens it.
+void CabWindowsAndDoors(Transform* look, const VehicleFrame& f, Color paint) {
+  const float windowHeight = 0.4f * (f.cabTop - f.underside), windowY = f.cabTop - 0.08f - windowHeight * 0.5f;
   Look("Windscreen", kCube, look, {0, windowY, f.front + 0.01f}, {0.86f * f.w, windowHeight, 0.04f}, kGlass);
-  for (float s : {-1.0f, 1.0f})
-    Look("Side window", kCube, look, {s * (f.side + 0.01f), windowY, f.front - 0.3f * cabLength},
-         {0.04f, windowHeight, 0.45f * cabLength}, kGlass);
+  const auto controller = engine::AnimatorController::Load("Animators/CarDoor");
+  const float doorHeight = f.doorTop - f.doorBottom;
+  for (float s : {-1.0f, 1.0f}) {
+    // The dark doorway an open door shows, just proud of the cab's side.
+    Look("Doorway", kCube, look,
+         {s * (f.side + 0.004f), f.doorBottom + doorHeight * 0.5f, f.doorHinge - f.doorLength * 0.5f},
+         {0.01f, doorHeight, f.doorLength}, kDoorway);
+    GameObject* hinge = GameObject::Create(s < 0 ? "DoorL" : "DoorR", look);
+    hinge->transform()->SetLocalPosition({s * (f.side + 0.025f), 0, f.doorHinge});
+    hinge->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(controller);
+    hinge->AddComponent<DoorSwing>()->openAngle = -s * kDoorOpenAngle;
+    Look("Panel", kCube, hinge->transform(), {0, f.doorBottom + doorHeight * 0.5f, -f.doorLength * 0.5f},
+         {0.05f, doorHeight, f.doorLength}, paint);
+    Look("Window", kCube, hinge->transform(), {s * 0.015f, windowY, -f.doorLength * 0.45f},
+         {0.04f, windowHeight, 0.6f * f.doorLength}, kGlass);
+  }
 }
 
 // Head lamps at headY on the front, tail lamps at tailY on the back, bumpers front and back.
-void LampsAndBumpers(Transform* look, const Frame& f, float headY, float tailY) {
+void LampsAndBumpers(Transform* look, const VehicleFrame& f, float headY, float tailY) {
   for (float s : {-1.0f, 1.0f}) {
     Look("Headlight", kCube, look, {s * 0.34f * f.w, headY, f.front + 0.02f}, {0.4f, 0.14f, 0.04f}, kHeadlight);
     Look("Tail light", kCube, look, {s * 0.4f * f.w, tailY, f.back - 0.02f}, {0.22f, 0.3f, 0.04f}, kTailLight);
@@ -84,14 +87,15 @@ void Rims(Transform* root) {
 
 // A red cab and body on a dark chassis, a white band round them, windows, lights, side lockers
 // and a ladder on the roof.
-void DressFireTruck(Transform* look, const Frame& f) {
-  const float cabLength = 0.3f * f.len, cabTop = f.underside + 0.88f * f.height;
+void DressFireTruck(Transform* look, const VehicleFrame& f) {
+  const float cabLength = f.cabLength, cabTop = f.cabTop;
   const float bodyFront = f.front - cabLength - 0.08f;  // a narrow gap between cab and body
   const float bodyLength = bodyFront - f.back;
-  Shell(look, f, cabTop, cabLength, bodyFront, {0.78f, 0.04f, 0.04f, 1});
+  const Color paint{0.78f, 0.04f, 0.04f, 1};
+  Shell(look, f, bodyFront, paint);
   const float band = f.underside + 0.25f * f.height;  // the white band's middle; the lamps keep clear of it
   Look("Band", kCube, look, {0, band, 0}, {f.w + 0.04f, 0.16f, f.len + 0.04f}, Color::White());
-  CabWindows(look, f, cabTop, cabLength);
+  CabWindowsAndDoors(look, f, paint);
   LampsAndBumpers(look, f, band - 0.16f, band + 0.3f);
 
   for (float s : {-1.0f, 1.0f}) {
@@ -133,14 +137,13 @@ void Cross(Transform* look, engine::Vector3 at, float size, bool onSide) {
 
 // A white box body behind a lower cab, a red band, windows, a light bar of blue and red lamps
 // over the cab and red crosses on the sides and the rear doors.
-void DressAmbulance(Transform* look, const Frame& f) {
-  const float cabLength = 0.26f * f.len, cabTop = f.underside + 0.72f * f.height;
-  const float bodyFront = f.front - cabLength;
+void DressAmbulance(Transform* look, const VehicleFrame& f) {
+  const float bodyFront = f.front - f.cabLength;
   const float bodyLength = bodyFront - f.back;
-  Shell(look, f, cabTop, cabLength, bodyFront, {0.96f, 0.96f, 0.94f, 1});
+  Shell(look, f, bodyFront, kAmbulanceWhite);
   const float band = f.underside + 0.22f * f.height;
   Look("Band", kCube, look, {0, band, 0}, {f.w + 0.04f, 0.2f, f.len + 0.04f}, kRescueRed);
-  CabWindows(look, f, cabTop, cabLength);
+  CabWindowsAndDoors(look, f, kAmbulanceWhite);
   LampsAndBumpers(look, f, band - 0.2f, band + 0.3f);
 
   // The light bar: blue lamps at the ends, red in the middle, on the body's front edge.
@@ -161,13 +164,51 @@ void DressAmbulance(Transform* look, const Frame& f) {
          {0.34f * f.w, 0.22f * f.height, 0.03f}, kGlass);
   Cross(look, {0, crossY - 0.12f * f.height, f.back - 0.02f}, 0.26f * f.height, false);
 }
+
+// An open three-wheeler in ambulance white: a narrow nose over the front wheel with the driver's
+// cowl and windscreen, a canopy on four posts with a red band and a light bar, open sides, a
+// rear bench with its backrest, and a low rear panel with a red cross.
+void DressThreeWheeler(Transform* look, const VehicleFrame& f) {
+  const float cowlBack = f.front - f.cabLength, postHeight = f.top - f.underside;
+  Look("Floor", kCube, look, {0, f.underside - 0.05f, 0}, {0.96f * f.w, 0.1f, 0.94f * f.len}, kChassis);
+  Look("Nose", kCube, look, {0, (f.underside + f.cabTop) * 0.5f, f.front - f.cabLength * 0.5f},
+       {0.55f * f.w, f.cabTop - f.underside, f.cabLength}, kAmbulanceWhite);
+  Look("Headlight", kCube, look, {0, f.cabTop - 0.12f, f.front + 0.01f}, {0.22f, 0.16f, 0.04f}, kHeadlight);
+  Cross(look, {0, f.underside + 0.4f * (f.cabTop - f.underside), f.front + 0.02f}, 0.22f, false);
+  Look("Windscreen", kCube, look, {0, (f.cabTop + f.top) * 0.5f - 0.05f, cowlBack + 0.06f},
+       {0.9f * f.w, f.top - f.cabTop - 0.2f, 0.04f}, kGlass);
+  Look("Handlebar", kCube, look, {0, f.cabTop + 0.05f, cowlBack - 0.15f}, {0.6f * f.w, 0.05f, 0.05f}, kChassis);
+  Look("Driver seat", kCube, look, {0, f.underside + 0.25f, cowlBack - 0.55f}, {0.5f * f.w, 0.12f, 0.45f}, kSeat);
+
+  Look("Canopy", kCube, look, {0, f.top - 0.04f, (cowlBack + f.back) * 0.5f}, {f.w, 0.08f, cowlBack - f.back + 0.1f},
+       kAmbulanceWhite);
+  Look("Canopy band", kCube, look, {0, f.top - 0.12f, (cowlBack + f.back) * 0.5f},
+       {f.w + 0.02f, 0.08f, cowlBack - f.back + 0.12f}, kRescueRed);
+  for (float s : {-1.0f, 1.0f})
+    for (float z : {cowlBack + 0.06f, f.back + 0.06f})
+      Look("Post", kCube, look, {s * (f.side - 0.04f), f.underside + postHeight * 0.5f, z}, {0.05f, postHeight, 0.05f},
+           kMetal);
+  for (float s : {-1.0f, 0.0f, 1.0f})
+    Look("Beacon", kCube, look, {s * 0.25f * f.w, f.top + 0.06f, cowlBack}, {0.24f * f.w, 0.12f, 0.2f},
+         s == 0 ? kRedLamp : kBlueLamp);
+
+  Look("Bench", kCube, look, {0, f.underside + 0.05f, f.seatZ}, {0.9f * f.w, 0.12f, 0.5f}, kSeat);
+  Look("Backrest", kCube, look, {0, f.underside + 0.55f, f.back + 0.12f}, {0.9f * f.w, 0.5f, 0.08f}, kSeat);
+  Look("Rear panel", kCube, look, {0, f.underside + 0.3f, f.back + 0.03f}, {f.w, 0.6f, 0.05f}, kAmbulanceWhite);
+  Cross(look, {0, f.underside + 0.3f, f.back - 0.01f}, 0.4f, false);
+  for (float s : {-1.0f, 1.0f})
+    Look("Tail light", kCube, look, {s * 0.4f * f.w, f.underside + 0.5f, f.back - 0.01f}, {0.16f, 0.2f, 0.04f},
+         kTailLight);
+}
 }  // namespace
 
 void DressVehicle(Transform* root, const vehicle::VehicleModel& model) {
-  const Frame frame(model.body);
+  const VehicleFrame frame(model);
   HideBodyBox(root);
   Transform* look = GameObject::Create("Look", root)->transform();
-  if (model.kind == vehicle::VehicleModel::kAmbulance)
+  if (frame.open)
+    DressThreeWheeler(look, frame);
+  else if (model.kind == vehicle::VehicleModel::kAmbulance)
     DressAmbulance(look, frame);
   else
     DressFireTruck(look, frame);

@@ -45,11 +45,12 @@ VehicleModel ReadEntry(const json& e, EntryReader& r) {
     r.Number(*h, "brake", s.handling.brake, 0, 100);
   }
   if (const json* b = r.Block(e, "body")) {
-    r.KnownKeys(*b, "body.", {"size", "wheelbase", "track", "wheelRadius", "suspensionTravel", "suspensionStiffness",
-                              "suspensionDamping"});
+    r.KnownKeys(*b, "body.", {"size", "wheelbase", "track", "frontWheels", "wheelRadius", "suspensionTravel",
+                              "suspensionStiffness", "suspensionDamping"});
     r.Size(*b, "size", s.body.size, "[width, height, length]");
     r.Number(*b, "wheelbase", s.body.wheelbase, 0, 100);
     r.Number(*b, "track", s.body.track, 0, 100);
+    r.Integer(*b, "frontWheels", s.body.frontWheels, 1, 2);
     r.Number(*b, "wheelRadius", s.body.wheelRadius, 0, 10);
     r.Number(*b, "suspensionTravel", s.body.suspensionTravel, 0, 10);
     r.Number(*b, "suspensionStiffness", s.body.suspensionStiffness, 0, 1000);

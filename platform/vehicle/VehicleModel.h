@@ -34,6 +34,8 @@ struct VehicleModel {
     float wheelbase = 2.7f;
     /// Distance between the left and right wheels.
     float track = 1.6f;
+    /// Wheels on the front axle: 2, or 1 for a three-wheeler (one wheel on the centre line).
+    int frontWheels = 2;
     /// Wheel radius.
     float wheelRadius = 0.35f;
     /// Suspension length at full extension.
@@ -42,6 +44,20 @@ struct VehicleModel {
     float suspensionStiffness = 80;
     /// Suspension damping as a share of critical damping.
     float suspensionDamping = 0.5f;
+
+    /// Width of a wheel's tyre.
+    float wheelWidth() const { return kWheelWidthShare * wheelRadius; }
+    /// Sideways offset from the centre line of wheel (front left, front right, rear left, rear right).
+    /// A single front wheel is carried as its two halves, side by side on the centre line.
+    float WheelX(int wheel) const {
+      const float half = wheel < 2 && frontWheels == 1 ? 0.5f * wheelWidth() : 0.5f * track;
+      return wheel % 2 == 0 ? -half : half;
+    }
+    /// Lengthways offset from the middle of wheel (the front wheels ahead, the rear ones behind).
+    float WheelZ(int wheel) const { return (wheel < 2 ? 0.5f : -0.5f) * wheelbase; }
+
+    /// A tyre's width as a share of the wheel radius.
+    static constexpr float kWheelWidthShare = 0.6f;
   };
 
   /// What the vehicle-selection screens show and charge.

@@ -36,7 +36,7 @@ TEST_F(Catalog, ReadsEveryFieldOfAnEntry) {
       "name": "Test Truck", "kind": "firetruck", "mass": 5000, "power": 200, "topSpeed": 120, "reverseSpeed": 22,
       "drive": "all", "idleRpm": 600, "maxRpm": 3000, "gears": 4,
       "handling": {"steerAngle": 30, "highSpeedSteerAngle": 5, "steerSpeed": 2, "grip": 0.9, "brake": 6},
-      "body": {"size": [2, 3, 7], "wheelbase": 4, "track": 1.9, "wheelRadius": 0.5, "suspensionTravel": 0.3,
+      "body": {"size": [2, 3, 7], "wheelbase": 4, "track": 1.9, "frontWheels": 1, "wheelRadius": 0.5, "suspensionTravel": 0.3,
                "suspensionStiffness": 60, "suspensionDamping": 0.4},
       "selection": {"speed": 10, "handling": 20, "acceleration": 30, "locked": true, "unlockThroughCoins": true,
                     "price": 750, "info": "soon"}}]})",
@@ -61,6 +61,7 @@ TEST_F(Catalog, ReadsEveryFieldOfAnEntry) {
   EXPECT_EQ(v.body.size, engine::Vector3(2, 3, 7));
   EXPECT_FLOAT_EQ(v.body.wheelbase, 4);
   EXPECT_FLOAT_EQ(v.body.track, 1.9f);
+  EXPECT_EQ(v.body.frontWheels, 1);
   EXPECT_FLOAT_EQ(v.body.wheelRadius, 0.5f);
   EXPECT_FLOAT_EQ(v.body.suspensionTravel, 0.3f);
   EXPECT_FLOAT_EQ(v.body.suspensionStiffness, 60);
@@ -95,6 +96,7 @@ TEST_F(Catalog, FaultyEntriesAreLoggedAndLeftOut) {
       {R"({"name": "A", "kind": "ambulance", "handling": {"grip": 0}})", "'grip' is 0"},
       {R"({"name": "A", "kind": "ambulance", "body": {"size": [1, 2]}})", "'size' must be [width, height, length]"},
       {R"({"name": "A", "kind": "ambulance", "body": {"size": [1, 0, 3]}})", "'size' needs three positive numbers"},
+      {R"({"name": "A", "kind": "ambulance", "body": {"frontWheels": 3}})", "'frontWheels' is 3, outside [1, 2]"},
       {R"({"name": "A", "kind": "ambulance", "selection": {"price": -1}})", "'price' is -1"},
       {R"({"name": "A", "kind": "ambulance", "selection": {"locked": 1}})", "'locked' must be true or false"},
       {R"({"name": "Good", "kind": "ambulance"})", "the name \"Good\" is taken"},
