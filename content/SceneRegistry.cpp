@@ -1,5 +1,7 @@
 #include "content/SceneRegistry.h"
 
+#include "common/Scenes.h"
+#include "content/gameplay/GamePlayScene.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/SandboxScene.h"
 #include "platform/engine/SceneManager.h"
@@ -16,6 +18,10 @@ void RegisterScenes() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  engine::SceneManager::Register(std::string(SceneName(Scenes::GamePlay_Fire)), static_cast<int>(Scenes::GamePlay_Fire),
+                                 BuildGamePlayFireScene);
+  engine::SceneManager::Register(std::string(SceneName(Scenes::GamePlay_Ambulance)),
+                                 static_cast<int>(Scenes::GamePlay_Ambulance), BuildGamePlayAmbulanceScene);
   engine::SceneManager::Register("Demo", kDemoSceneIndex, BuildDemoScene);
   engine::SceneManager::Register("Sandbox", kSandboxSceneIndex, BuildSandboxScene);
 }

@@ -1,6 +1,8 @@
 #include "content/scenes/SandboxScene.h"
 
 #include "content/scenes/SandboxDirector.h"
+#include "content/scenes/SceneParts.h"
+#include "content/scenes/VehicleLooks.h"
 #include "content/scenes/SandboxSettings.h"
 #include "content/scenes/SandboxWalker.h"
 #include "platform/engine/Camera.h"
@@ -35,27 +37,6 @@ constexpr float kBodyHeight = 1.8f, kBodyRadius = 0.3f;
 
 const Color kGround{0.36f, 0.45f, 0.32f, 1};
 const Color kRoad{0.22f, 0.22f, 0.24f, 1};
-
-GameObject* Shape(const char* name, engine::PrimitiveType type, Transform* parent, Vector3 at, Vector3 scale,
-                  Color color) {
-  GameObject* go = GameObject::CreatePrimitive(type);
-  go->name = name;
-  go->transform()->SetParent(parent, false);
-  go->transform()->SetLocalPosition(at);
-  go->transform()->SetLocalScale(scale);
-  go->GetComponent<engine::Renderer>()->material.color = color;
-  return go;
-}
-
-// A picture of a shape with no collider: it takes no part in physics or the navigation bake.
-GameObject* Look(const char* name, engine::PrimitiveType type, Transform* parent, Vector3 at, Vector3 scale,
-                 Color color) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  go->transform()->SetLocalScale(scale);
-  go->AddComponent<engine::Renderer>(type)->material.color = color;
-  return go;
-}
 
 // Ground, roads and buildings, centred on the origin.
 void BuildCity(const SandboxSettings& s) {
@@ -101,105 +82,6 @@ void BuildCrowd(const SandboxSettings& s) {
     walker->agent = agent;
     walker->halfExtent = s.citySize() * 0.5f;
   }
-}
-
-// The fire truck as it is seen: a red cab and body on a dark chassis, a white band round them,
-// windows, lights, bumpers, side lockers and a ladder on the roof, sized from the vehicle's body
-// data. The parts have no colliders, so the physics body and the vehicle stay as they were built;
-// the package's plain body box is hidden and its wheel models, which it turns and steers, get rims.
-void DressFireTruck(vehicle::VehicleController& truck) {
-  const vehicle::VehicleModel::Body& b = truck.model.body;
-  const float w = b.size.x, len = b.size.z, r = b.wheelRadius;
-  // The body's roof, and its lower edge just under the wheel tops.
-  const float top = r + b.size.y, underside = 1.9f * r, height = top - underside;
-  const float front = len * 0.5f, back = -len * 0.5f, side = w * 0.5f;
-  const float cabLength = 0.3f * len, cabTop = underside + 0.88f * height;
-  const float bodyFront = front - cabLength - 0.08f;  // a narrow gap between cab and body
-  const float bodyLength = bodyFront - back;
-  const Color red{0.78f, 0.04f, 0.04f, 1}, chassis{0.13f, 0.13f, 0.14f, 1}, glass{0.12f, 0.16f, 0.22f, 1};
-  const Color metal{0.72f, 0.72f, 0.74f, 1}, white = Color::White();
-  constexpr auto kCube = engine::PrimitiveType::Cube;
-
-  Transform* root = truck.transform();
-  if (Transform* box = root->Find("Body"))
-    if (auto* renderer = box->gameObject()->GetComponent<engine::Renderer>()) renderer->SetEnabled(false);
-  Transform* look = GameObject::Create("Look", root)->transform();
-
-  Look("Cab", kCube, look, {0, (underside + cabTop) * 0.5f, front - cabLength * 0.5f},
-       {w, cabTop - underside, cabLength}, red);
-  Look("Body", kCube, look, {0, underside + height * 0.5f, back + bodyLength * 0.5f}, {w, height, bodyLength}, red);
-  Look("Chassis", kCube, look, {0, (0.7f * r + underside) * 0.5f, 0}, {0.6f * w, underside - 0.7f * r, 0.92f * len},
-       chassis);
-  const float band = underside + 0.25f * height;  // the white band's middle; the lamps keep clear of it
-  Look("Band", kCube, look, {0, band, 0}, {w + 0.04f, 0.16f, len + 0.04f}, white);
-
-  const float windowHeight = 0.4f * (cabTop - underside), windowY = cabTop - 0.08f - windowHeight * 0.5f;
-  Look("Windscreen", kCube, look, {0, windowY, front + 0.01f}, {0.86f * w, windowHeight, 0.04f}, glass);
-  for (float s : {-1.0f, 1.0f}) {
-    Look("Side window", kCube, look, {s * (side + 0.01f), windowY, front - 0.3f * cabLength},
-         {0.04f, windowHeight, 0.45f * cabLength}, glass);
-    Look("Headlight", kCube, look, {s * 0.34f * w, band - 0.16f, front + 0.02f}, {0.4f, 0.14f, 0.04f},
-         {1, 0.95f, 0.75f, 1});
-    Look("Tail light", kCube, look, {s * 0.4f * w, band + 0.3f, back - 0.02f}, {0.22f, 0.3f, 0.04f},
-         {1, 0.45f, 0, 1});
-    Look("Beacon", kCube, look, {s * 0.14f * w, cabTop + 0.07f, front - 0.35f}, {0.26f * w, 0.14f, 0.3f},
-         {0.1f, 0.3f, 1, 1});
-    // Three locker shutters along each side of the body, above the band.
-    constexpr int kLockers = 3;
-    constexpr float kGap = 0.2f;
-    const float locker = (bodyLength - 0.4f - (kLockers - 1) * kGap) / kLockers;
-    for (int i = 0; i < kLockers; ++i)
-      Look("Locker", kCube, look,
-           {s * (side + 0.015f), underside + 0.6f * height, back + 0.2f + locker * 0.5f + i * (locker + kGap)},
-           {0.03f, 0.54f * height, locker}, metal);
-  }
-  Look("Rear door", kCube, look, {0, underside + 0.6f * height, back - 0.015f},
-       {0.6f * w, 0.54f * height, 0.03f}, metal);
-  for (float z : {front + 0.1f, back - 0.1f})
-    Look("Bumper", kCube, look, {0, underside + 0.1f, z}, {w, 0.3f, 0.2f}, metal);
-
-  // The ladder: two rails on supports over the roof, reaching forward over the cab, with rungs.
-  const float ladderBack = back + 0.1f, ladderLength = 0.82f * len, ladderY = top + 0.14f;
-  for (float s : {-1.0f, 1.0f})
-    Look("Ladder rail", kCube, look, {s * 0.45f, ladderY, ladderBack + ladderLength * 0.5f},
-         {0.08f, 0.08f, ladderLength}, metal);
-  for (float z : {ladderBack + 0.3f, bodyFront - 0.3f})
-    Look("Ladder support", kCube, look, {0, (top + ladderY) * 0.5f, z}, {0.8f, ladderY - top, 0.12f}, chassis);
-  constexpr int kRungs = 10;
-  for (int i = 0; i < kRungs; ++i)
-    Look("Ladder rung", kCube, look, {0, ladderY, ladderBack + (i + 0.5f) * ladderLength / kRungs},
-         {0.9f, 0.05f, 0.06f}, metal);
-
-  // Dark tyres with a grey rim and a bar across it, so that the wheels are seen to turn. A wheel
-  // model is a cylinder on its axle (local y), 1 across.
-  for (const engine::Ref<Transform>& wheel : truck.wheelModels) {
-    if (!wheel) continue;
-    if (auto* tyre = wheel->gameObject()->GetComponent<engine::Renderer>())
-      tyre->material.color = {0.06f, 0.06f, 0.07f, 1};
-    Look("Rim", engine::PrimitiveType::Cylinder, wheel.get(), {0, 0, 0}, {0.6f, 1.04f, 0.6f}, metal);
-    Look("Spoke", kCube, wheel.get(), {0, 0, 0}, {0.6f, 2.1f, 0.1f}, chassis);
-  }
-}
-
-// A widget at pos from its anchor point (a corner or edge middle of the canvas, as a fraction).
-template <typename T>
-T* Widget(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* layout = engine::RectTransform::Of(go);
-  layout->anchorMin = layout->anchorMax = layout->pivot = anchor;
-  layout->sizeDelta = size;
-  layout->SetAnchoredPosition(pos);
-  return go->AddComponent<T>();
-}
-
-engine::Text* Label(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size, int fontSize,
-                    std::string text, engine::TextAnchor alignment = engine::TextAnchor::UpperLeft) {
-  auto* label = Widget<engine::Text>(name, parent, anchor, pos, size);
-  label->text = std::move(text);
-  label->fontSize = fontSize;
-  label->alignment = alignment;
-  label->raycastTarget = false;
-  return label;
 }
 
 void BuildHud(SandboxDirector& director, const SandboxSettings& s) {
