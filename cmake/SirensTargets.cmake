@@ -23,5 +23,6 @@ function(sirens_test name)
   add_dependencies(${name} sirens)
   # Baked navigation meshes are cached in the build tree, shared by the test processes.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SIRENS_BINARY=$<TARGET_FILE:sirens>;SIRENS_CACHE_DIR=${PROJECT_BINARY_DIR}/test-cache")
+    PROPERTIES ENVIRONMENT "SIRENS_BINARY=$<TARGET_FILE:sirens>"
+               ENVIRONMENT_MODIFICATION "SIRENS_CACHE_DIR=set:${PROJECT_BINARY_DIR}/test-cache")
 endfunction()

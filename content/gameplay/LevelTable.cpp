@@ -14,6 +14,8 @@ using json = nlohmann::json;
 namespace {
 // Bounds of the fields (seconds, coins, km/h).
 constexpr int kMaxTierSeconds = 3600, kMaxPay = 1000000;
+// Level numbers are read up to this, so that a misplaced entry is reported as misplaced.
+constexpr int kMaxLevelNumber = 999;
 constexpr float kMinSpeed = 5, kMaxSpeed = 150, kMaxWait = 600;
 
 void ReadSpawn(TableReader& reader, const json& entry, const CityLayout& city, LevelDefinition& level) {
@@ -200,7 +202,7 @@ LevelTable LevelTable::Read(TableReader& reader, std::string_view text, const Ci
     level.level = static_cast<int>(i) + 1;
     reader.SetEntry(Str("level ", level.level));
     int number = 0;
-    if (entry.is_object() && reader.Int(entry, "", "level", number, 1, expected, true) && number != level.level)
+    if (entry.is_object() && reader.Int(entry, "", "level", number, 1, kMaxLevelNumber, true) && number != level.level)
       reader.Fail("level", Str("is ", number, " but the entry stands at place ", level.level, " (levels go in order)"));
     ReadLevel(reader, entry, city, level);
     table.levels.push_back(std::move(level));
