@@ -26,6 +26,6 @@ void RegisterScenes() {
   engine::SceneManager::Register("Sandbox", kSandboxSceneIndex, BuildSandboxScene);
 }
 
-std::string StartSceneName() { return "Demo"; }
+std::string StartSceneName() { return std::string(SceneName(Scenes::GamePlay_Fire)); }
 
 }  // namespace content

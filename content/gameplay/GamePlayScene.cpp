@@ -17,6 +17,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/Text.h"
+#include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/VehicleCamera.h"
@@ -181,7 +182,8 @@ void Configure(Tarro_GameController& c, const GamePlaySettings& s, int mode, con
 }  // namespace
 
 void BuildGamePlayScene(const GamePlayContent& content, int mode) {
-  engine::PhysicsSystem::Get();  // primitives get their colliders from the physics layer
+  engine::PhysicsSystem::Get();     // primitives get their colliders from the physics layer
+  engine::NavigationSystem::Get();  // and the city's ground its navigation mesh once the scene is built
   for (const std::string& fault : content.faults) engine::Debug::LogError(fault);
   if (!content.faults.empty()) engine::Debug::LogError("Gameplay: the tables have faults; the city is built without levels");
   const LevelTable empty;

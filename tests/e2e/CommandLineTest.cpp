@@ -67,7 +67,7 @@ TEST(CommandLine, HelpAndVersionSucceed) {
 
 TEST(CommandLine, AHeadlessDemoRunLogsItsWorkAndCountsRunsInThePreferences) {
   TempDir data;
-  const std::string args = "--headless --seconds 2 --data-dir '" + data.path().string() + "'";
+  const std::string args = "--headless --scene Demo --seconds 2 --data-dir '" + data.path().string() + "'";
   RunResult first = RunSirens(args);
   ASSERT_EQ(first.exitCode, 0) << first.output;
   for (const char* line : {"Demo: awake", "Demo: run number 1", "Demo: invoke ran at 1.0166667 s", "Demo: hop 3",
