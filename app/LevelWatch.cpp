@@ -1,6 +1,7 @@
 #include "app/LevelWatch.h"
 
 #include "common/GameManager.h"
+#include "game/OptionalObject.h"
 #include "game/Tarro_GameController.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
@@ -9,10 +10,6 @@
 #include <cstdio>
 
 namespace sirens::app {
-
-namespace {
-bool Shown(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
-}  // namespace
 
 void LevelWatch::Observe() {
   const Tarro_GameController* c = Tarro_GameController::instance.get();
@@ -26,6 +23,7 @@ void LevelWatch::Observe() {
   const GameManager& game = GameManager::Instance();
   if (decidedAt_ < 0 && (game.Objectives == 0 || game.GameStatus == "Loose")) decidedAt_ = now;
   const Game_Dialogues& d = c->Game_Elements;
+  constexpr auto Shown = OptionalObject::Shown;
   if (outcome_ == Outcome::Playing) {
     if (Shown(d.LevelFailed))
       outcome_ = Outcome::Lost;

@@ -1,6 +1,7 @@
 #include "game/ObjectiveTrigger.h"
 
 #include "common/GameManager.h"
+#include "game/OptionalObject.h"
 #include "game/Tarro_GameController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -12,8 +13,6 @@ bool IsPlayer(const engine::Collider* other) {
   const engine::Rigidbody* body = other->attachedRigidbody();
   return body && body->CompareTag("Player");
 }
-
-bool Shown(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
 }  // namespace
 
 void ObjectiveTrigger::OnTriggerEnter(engine::Collider* other) {
@@ -24,5 +23,8 @@ void ObjectiveTrigger::OnTriggerEnter(engine::Collider* other) {
   Tarro_GameController* controller = Tarro_GameController::instance.get();
   if (!controller || game.Objectives != 0 || game.GameStatus == "Loose") return;
   const Game_Dialogues& panels = controller->Game_Elements;
-  if (!Shown(panels.LevelComplete) && !Shown(panels.FinalComplete)) controller->CompleteNow();
+  if (OptionalObject::Shown(panels.LevelComplete) || OptionalObject::Shown(panels.FinalComplete))
+    controller->UpdateLevel();  // the judge showed the win: it is counted, as the levels' own finishes count theirs
+  else
+    controller->CompleteNow();
 }

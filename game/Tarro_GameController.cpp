@@ -5,6 +5,7 @@
 #include "ads/AdsManager.h"
 #include "common/GameManager.h"
 #include "game/LevelMode.h"
+#include "game/OptionalObject.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Camera.h"
@@ -25,6 +26,8 @@ using engine::GameObject;
 using engine::Str;
 
 namespace {
+constexpr auto SetActive = OptionalObject::SetActive;
+
 // Devices with at most this much memory (MB) do without the directional light and the traffic.
 constexpr int kLowMemoryMegabytes = 1024;
 // The light's intensity and the camera's reach on the other devices.
@@ -34,10 +37,6 @@ constexpr float kFarClipPlane = 100.0f;
 constexpr int kEffectsPriority = 128;
 // Seconds the stored controls are re-applied after start.
 constexpr float kControlCheckSeconds = 2.0f;
-
-void SetActive(const engine::Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 // Shows or hides a vehicle's own controls: a group fades and locks, an object is switched.
 void ShowControls(const Player_Attributes& player, bool shown) {
@@ -80,35 +79,41 @@ Level_Data* Tarro_GameController::CurrentLevelData() {
   return nullptr;
 }
 
-void Tarro_GameController::startgame() {
-  GameManager& game = GameManager::Instance();
-  const int mode = LevelMode::Current();
-  const auto& choice = LevelMode::Choice(mode);
-  selectivemdname = choice ? choice->modename : std::string();
-
-  // The HUD of the level group: the hit counter on 21–40; reset, coin and countdown from 41.
-  if (game.CurrentLevel >= 21) {
+// The HUD of the level group: the hit counter on 21–40; reset, coin and countdown from 41.
+void Tarro_GameController::ShowGroupHud(int level) {
+  if (level >= 21) {
     SetActive(hit_count, true);
     SetActive(Reset_btn, false);
     SetActive(Coin_btn, false);
   }
-  if (game.CurrentLevel >= 41) {
+  if (level >= 41) {
     SetActive(hit_count, false);
     SetActive(Reset_btn, true);
     SetActive(Coin_btn, true);
     SetActive(Countdown_timer, true);
   }
+}
 
+void Tarro_GameController::AdaptToDevice() {
   if (engine::SystemInfo::systemMemorySize() <= kLowMemoryMegabytes) {
     SetActive(Directions, false);
     SetActive(traffic, false);
-  } else {
-    if (Directions)
-      if (auto* light = Directions->GetComponent<engine::Light>()) light->intensity = kLightIntensity;
-    vehicle::Settings::Instance().useParticles = false;
-    if (dravoCam)
-      if (auto* camera = dravoCam->GetComponent<engine::Camera>()) camera->farClipPlane = kFarClipPlane;
+    return;
   }
+  if (Directions)
+    if (auto* light = Directions->GetComponent<engine::Light>()) light->intensity = kLightIntensity;
+  vehicle::Settings::Instance().useParticles = false;
+  if (dravoCam)
+    if (auto* camera = dravoCam->GetComponent<engine::Camera>()) camera->farClipPlane = kFarClipPlane;
+}
+
+void Tarro_GameController::startgame() {
+  GameManager& game = GameManager::Instance();
+  const int mode = LevelMode::Current();
+  const auto& choice = LevelMode::Choice(mode);
+  selectivemdname = choice ? choice->modename : std::string();
+  ShowGroupHud(game.CurrentLevel);
+  AdaptToDevice();
 
   engine::AudioListener::SetPause(false);
   game.GameStatus.clear();
@@ -119,6 +124,7 @@ void Tarro_GameController::startgame() {
   currentPlayer = game.CurrentPlayer;
   StartLevel = game.CurrentLevel;
 
+  // The clock, decided in career mode only.
   const bool career = LevelMode::IsKnown(mode) && !LevelMode::IsFreeMode(mode);
   Level_Data* level = CurrentLevelData();
   if (career && level) {

@@ -225,6 +225,8 @@ class Tarro_GameController : public engine::MonoBehaviour {
   void Checkfals();
 
  private:
+  void ShowGroupHud(int level);
+  void AdaptToDevice();
   Level_Data* CurrentLevelData();
   void ShowNextFinishPoint();
   void JudgeLevel(int reasonIndex, bool showsPanel, bool finalBlock);

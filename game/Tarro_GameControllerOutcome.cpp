@@ -6,6 +6,7 @@
 #include "common/GameManager.h"
 #include "game/LevelGroups.h"
 #include "game/LevelMode.h"
+#include "game/OptionalObject.h"
 #include "game/VehicleAdditions.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -25,6 +26,8 @@ using engine::GameObject;
 using engine::Str;
 
 namespace {
+constexpr auto SetActive = OptionalObject::SetActive;
+
 // The status of a lost level.
 constexpr const char* kLoose = "Loose";
 // The clock warns in its last seconds.
@@ -36,10 +39,6 @@ constexpr float kFreezeSeconds = 2;
 constexpr float kStopVoiceSeconds = 1;
 // The loading screen's choices.
 enum LoadingTarget { kSameScene = 0, kNextScene = 1, kPreviousScene = 2 };
-
-void SetActive(const engine::Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 // "07" for 7: at least two digits.
 std::string TwoDigits(int value) { return value >= 0 && value < 10 ? Str("0", value) : Str(value); }

@@ -1,14 +1,13 @@
 #include "content/gameplay/GamePlayButtons.h"
 
 #include "ads/AdsManager.h"
+#include "game/OptionalObject.h"
 #include "platform/engine/Input.h"
 
 namespace content {
 
 namespace {
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
+constexpr auto SetActive = OptionalObject::SetActive;
 
 bool Open(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeInHierarchy(); }
 }  // namespace

@@ -30,6 +30,7 @@ const Color kInfo{0.2f, 0.45f, 0.8f, 1};
 const Color kPlain{0.38f, 0.4f, 0.45f, 1};
 const Color kStop{0.78f, 0.22f, 0.18f, 1};
 const Color kGold{1, 0.82f, 0.2f, 1};
+const Color kCoinButton{0.76f, 0.52f, 0.02f, 1};
 const Color kAmber{0.9f, 0.6f, 0.1f, 1};
 const Color kTick{0.3f, 0.85f, 0.4f, 1};
 const Color kTouch{0.1f, 0.1f, 0.12f, 0.45f};
@@ -135,8 +136,8 @@ void SideButtons(GamePlayHud& hud, Builder& b, Transform* hud_) {
   b.Button("Pause", hud_, kTopRight, {-16, -16}, {170, 60}, "Pause", kPlain, Action::Pause);
   b.Button("Camera", hud_, kTopRight, {-16, -86}, {170, 60}, "Camera", kPlain, Action::Camera);
   b.Button("Controls", hud_, kTopRight, {-16, -156}, {170, 60}, "Controls", kPlain, Action::Settings);
-  hud.resetButton = b.Button("Reset", hud_, kRight, {-16, 40}, {170, 60}, "Reset", kAmber, Action::Reset);
-  hud.coinButton = b.Button("CoinButton", hud_, kRight, {-16, -30}, {170, 60}, "Free coins", kGold, Action::Coins);
+  hud.resetButton = b.Button("Reset", hud_, kRight, {-16, 40}, {170, 60}, "Reset", kInfo, Action::Reset);
+  hud.coinButton = b.Button("CoinButton", hud_, kRight, {-16, -30}, {170, 60}, "Free coins", kCoinButton, Action::Coins);
   hud.resetButton->SetActive(false);
   hud.coinButton->SetActive(false);
   GameObject* countdown = GameObject::Create("Countdown", hud_);

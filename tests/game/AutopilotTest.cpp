@@ -59,6 +59,27 @@ TEST_F(AutopilotTest, OnArrivalItStopsWaitsAndTapsAControlWithThePointer) {
   EXPECT_LT(c.PlayerMain->GetComponent<vehicle::VehicleController>()->speed(), 1.0f);
 }
 
+TEST_F(AutopilotTest, ReachingTheLastFinishEndsAStuntOrAParkingLevelWithItsPanelAndCountsTheWin) {
+  Autopilot::engaged = false;
+  struct Case {
+    int level;
+    int SaveData::*counter;
+    bool panelAtOnce;
+  };
+  for (const Case& k : {Case{5, &SaveData::Level, false}, Case{25, &SaveData::Level2, true}}) {
+    const Tarro_GameController& c = PlayFire(k.level);
+    const int before = (*SaveData::Instance).*k.counter;
+    const engine::Transform* finish = c.Levels[static_cast<size_t>(k.level - 1)].Objectives[0].FinishPoint->transform();
+    c.PlayerMain->transform()->SetPositionAndRotation(finish->position() + Vector3{0, 0.3f, 0}, finish->rotation());
+    Frames(3);
+    EXPECT_EQ(GameManager::Instance().Objectives, 0) << k.level;
+    EXPECT_EQ(Shown(c.Game_Elements.LevelComplete), k.panelAtOnce) << k.level;
+    EXPECT_EQ((*SaveData::Instance).*k.counter, before + 1) << k.level;
+    Seconds(c.GameWinDelay + 0.1);
+    EXPECT_TRUE(Shown(c.Game_Elements.LevelComplete)) << k.level;
+  }
+}
+
 TEST_F(AutopilotTest, TheResetTurnsAStillVehicleUprightAndShiftsIt) {
   Autopilot::engaged = false;
   Tarro_GameController& c = PlayFire(44);

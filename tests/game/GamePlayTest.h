@@ -4,6 +4,7 @@
 #include "content/gameplay/GamePlayScene.h"
 #include "game/Autopilot.h"
 #include "game/LevelChoice.h"
+#include "game/OptionalObject.h"
 #include "game/Tarro_GameController.h"
 #include "menus/Tarro_LevelSelection.h"
 #include "menus/Tarro_LevelSelection_Amb.h"
@@ -43,7 +44,7 @@ class GamePlayTest : public EngineFixture {
   Tarro_GameController& PlayFire(int level, Edit edit = {}) { return Play({0, level, 0, false}, std::move(edit)); }
 
   /// True when the object is there and active.
-  static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+  static bool Shown(const engine::Ref<engine::GameObject>& object) { return OptionalObject::Shown(object); }
 };
 
 }  // namespace sirens::testing
