@@ -9,7 +9,9 @@
 #include "game/LevelChoice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/navigation/NavMeshBaker.h"
 #include "platform/navigation/NavMeshCache.h"
+#include "platform/navigation/NavigationSystem.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,7 +50,9 @@ BENCHMARK(BM_GamePlayFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 void BM_GamePlayLoad(benchmark::State& state) {
   const fs::path cache = fs::temp_directory_path() / "sirens-bench-cache";
   setenv("SIRENS_CACHE_DIR", cache.c_str(), 1);
-  sirens::bench::StartScene("GamePlayBench", Level4);
+  fs::remove_all(cache);
+  engine::NavMeshCache::ForgetMemory();
+  sirens::bench::StartScene("GamePlayBench", Level4);  // bakes once, leaving the file and the memory copy
   engine::Engine& engine = engine::Engine::Instance();
   for (auto _ : state) {
     state.PauseTiming();
@@ -61,6 +65,21 @@ void BM_GamePlayLoad(benchmark::State& state) {
   fs::remove_all(cache);
 }
 BENCHMARK(BM_GamePlayLoad)->ArgName("cache")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The cached mesh alone, read from its file (0) or copied from memory (1).
+void BM_NavMeshCacheLoad(benchmark::State& state) {
+  const fs::path cache = fs::temp_directory_path() / "sirens-bench-cache";
+  setenv("SIRENS_CACHE_DIR", cache.c_str(), 1);
+  sirens::bench::StartScene("GamePlayBench", Level4);
+  const std::string key = engine::NavMeshCache::KeyOf(engine::NavMeshBaker::Collect(),
+                                                      engine::NavigationSystem::Get().settings());
+  for (auto _ : state) {
+    if (state.range(0) == 0) engine::NavMeshCache::ForgetMemory();
+    benchmark::DoNotOptimize(engine::NavMeshCache::Load(key));
+  }
+  fs::remove_all(cache);
+}
+BENCHMARK(BM_NavMeshCacheLoad)->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
