@@ -21,8 +21,8 @@ namespace sirens::app {
 namespace fs = std::filesystem;
 
 namespace {
-// Game seconds past its clock's allowance (or, without a clock, from its start) after which a
-// level still undecided counts as stuck.
+// Seconds past its clock's allowance (or, without a clock, from its start) after which a level
+// still undecided counts as stuck.
 constexpr double kGraceSeconds = 20, kUnclockedLimit = 240;
 
 struct AutoplayRequest {
@@ -60,15 +60,14 @@ bool Play(int mode, int level, int vehicle) {
   engine::SceneManager::LoadScene(std::string(SceneName(choice.Scene())));
   const content::LevelDefinition& def = content::GamePlayContent::Shipped().Levels(mode).levels[static_cast<size_t>(level - 1)];
   const double limit = def.timeBased ? def.allowance() + kGraceSeconds : kUnclockedLimit;
+  // The limit counts on the session's clock, which goes on if the game freezes or never starts.
   LevelWatch watch;
-  double startedAt = -1;
   engine::Engine& engine = engine::Engine::Instance();
+  const double end = engine::Time::realtimeAsDouble() + limit;
   do {
     engine.Frame();
     watch.Observe();
-    if (watch.started() && startedAt < 0) startedAt = engine::Time::timeAsDouble();
-  } while (watch.outcome() == LevelWatch::Outcome::Playing &&
-           (startedAt < 0 || engine::Time::timeAsDouble() - startedAt < limit));
+  } while (watch.outcome() == LevelWatch::Outcome::Playing && engine::Time::realtimeAsDouble() < end);
   const bool stuck = watch.outcome() == LevelWatch::Outcome::Playing;
   char allowance[16] = "-";
   if (def.timeBased) std::snprintf(allowance, sizeof(allowance), "%d", def.allowance());

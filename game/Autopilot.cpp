@@ -1,6 +1,5 @@
 #include "game/Autopilot.h"
 
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
