@@ -24,7 +24,7 @@ constexpr Vector2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kLeft{0, 0.5f};
 // Colours of the panels and of the kinds of button.
 const Color kDim{0, 0, 0, 0.6f};
 const Color kChip{0.05f, 0.06f, 0.08f, 0.6f};
-const Color kCard{0.12f, 0.14f, 0.18f, 0.97f};
+const Color kCard{0.12f, 0.14f, 0.18f, 1};
 const Color kGo{0.18f, 0.62f, 0.3f, 1};
 const Color kInfo{0.2f, 0.45f, 0.8f, 1};
 const Color kPlain{0.38f, 0.4f, 0.45f, 1};
