@@ -1,6 +1,7 @@
 #include "content/SceneRegistry.h"
 
 #include "common/Scenes.h"
+#include "content/gameplay/GamePlayScene.h"
 #include "content/scenes/AdsPreviewScene.h"
 #include "content/scenes/ConsentScene.h"
 #include "content/scenes/DemoScene.h"
@@ -38,6 +39,8 @@ void RegisterScenes() {
   Register(Scenes::LevelSelection_Amb, BuildLevelSelectionAmbScene);
   Register(Scenes::PlayerSelection, BuildPlayerSelectionScene);
   Register(Scenes::PlayerSelection_Amb, BuildPlayerSelectionAmbScene);
+  Register(Scenes::GamePlay_Fire, BuildGamePlayFireScene);
+  Register(Scenes::GamePlay_Ambulance, BuildGamePlayAmbulanceScene);
   engine::SceneManager::Register("Demo", kDemoSceneIndex, BuildDemoScene);
   engine::SceneManager::Register("Sandbox", kSandboxSceneIndex, BuildSandboxScene);
   engine::SceneManager::Register(kConsentScene, kConsentSceneIndex, BuildConsentScene);

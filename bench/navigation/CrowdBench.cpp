@@ -7,6 +7,7 @@
 #include "platform/engine/Random.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshBaker.h"
 #include "platform/navigation/NavMeshWalkable.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
@@ -66,10 +67,11 @@ BENCHMARK(BM_CrowdStep)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
-// Baking the town's mesh.
+// Baking the town's mesh (the bake itself, not the cache that keeps its result).
 void BM_Bake(benchmark::State& state) {
   sirens::bench::StartScene("CrowdBench", Town);
-  for (auto _ : state) benchmark::DoNotOptimize(NavMesh::Bake());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(NavMeshBaker::Build(NavMeshBaker::Collect(), NavigationSystem::Get().settings()));
 }
 BENCHMARK(BM_Bake)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBaker.h"
+#include "platform/navigation/NavMeshCache.h"
 #include "platform/navigation/Terrain.h"
 
 #include <recastnavigation/DetourCommon.h>
@@ -76,7 +77,13 @@ bool NavigationSystem::Bake() {
     at.push_back(a->crowdIndex_ >= 0 && !a->updatePosition_ ? a->nextPosition() - Vector3(0, a->baseOffset_, 0)
                                                             : a->transform()->position() - Vector3(0, a->baseOffset_, 0));
   Clear();
-  mesh_ = NavMeshBaker::Build(NavMeshBaker::Collect(), settings_);
+  const NavMeshBaker::Input input = NavMeshBaker::Collect();
+  const std::string key = NavMeshCache::KeyOf(input, settings_);
+  mesh_ = NavMeshCache::Load(key);
+  if (!mesh_) {
+    mesh_ = NavMeshBaker::Build(input, settings_);
+    if (mesh_) NavMeshCache::Store(key, *mesh_);
+  }
   if (!mesh_) return false;
   query_.reset(dtAllocNavMeshQuery());
   if (!query_ || dtStatusFailed(query_->init(mesh_.get(), kQueryNodes))) {
