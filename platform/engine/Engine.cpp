@@ -2,6 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -108,7 +109,8 @@ uint64_t Engine::Run(uint64_t maxFrames, double maxSeconds) {
 }
 
 void Engine::Shutdown() {
-  for (MonoBehaviour* mb : Object::FindObjectsOfType<MonoBehaviour>(true)) mb->OnApplicationQuit();
+  for (MonoBehaviour* mb : Object::FindObjectsOfType<MonoBehaviour>(true))
+    Guarded([mb] { mb->OnApplicationQuit(); }, [mb] { return "OnApplicationQuit of " + mb->gameObject()->name; });
   PlayerPrefs::Save();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Time.h"
@@ -19,11 +20,7 @@ World& World::Instance() {
 
 template <typename F>
 void World::Call(Behaviour* b, F&& hook, const char* what) {
-  try {
-    hook(b);
-  } catch (const std::exception& e) {
-    Debug::Write(LogType::Exception, std::string(what) + " of " + b->gameObject()->name + ": " + e.what());
-  }
+  Guarded([&] { hook(b); }, [&] { return std::string(what) + " of " + b->gameObject()->name; });
 }
 
 bool World::Eligible(const Behaviour* b) const {
