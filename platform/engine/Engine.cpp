@@ -1,6 +1,8 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/Input.h"
@@ -9,6 +11,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
@@ -27,6 +30,9 @@ void Engine::Boot(const EngineConfig& config) {
   Application::ResetQuit();
   Application::SetPaths(config.dataDir.empty() ? Application::DefaultDataPath() : config.dataDir,
                         config.contentDir.empty() ? Application::dataPath() : config.contentDir);
+  if (const int stale = Files::RemoveStaleTemporaries(Application::persistentDataPath()))
+    Debug::Log(Str("Removed ", stale, " temporary file", stale == 1 ? "" : "s", " left by an interrupted save in ",
+                   Application::persistentDataPath().string()));
   PlayerPrefs::Open(Application::persistentDataPath() / "prefs.json");
   Random::InitState(config.seed);
   Time::ResetClocks();
