@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include "app/FolderCheck.h"
 #include "content/SceneRegistry.h"
 #include "platform/desktop/DesktopSession.h"
 #include "platform/engine/Application.h"
@@ -65,10 +66,13 @@ void SetLogLevel(const std::string& level) {
 }
 }  // namespace
 
-void BootForTool(const Options& options) {
+bool BootForTool(const Options& options) {
   SetLogLevel(options.logLevel);
   content::RegisterScenes();
-  engine::Engine::Instance().Boot(ConfigFrom(options, true));
+  const engine::EngineConfig config = ConfigFrom(options, true);
+  if (!CheckFolders(config)) return false;
+  engine::Engine::Instance().Boot(config);
+  return true;
 }
 
 int RunSession(const Options& options) {
@@ -82,9 +86,12 @@ int RunSession(const Options& options) {
     return 2;
   }
 
+  const engine::EngineConfig config = ConfigFrom(options, options.headless);
+  if (!CheckFolders(config)) return 2;
+
   engine::Engine& engine = engine::Engine::Instance();
   if (options.headless) {
-    engine.Boot(ConfigFrom(options, true));
+    engine.Boot(config);
     StartIn(scene);
     const uint64_t frames = engine.Run(options.frames, options.seconds);
     End(frames);
@@ -97,7 +104,7 @@ int RunSession(const Options& options) {
     std::fprintf(stderr, "sirens: %s; use --headless to run without a window\n", window.error().c_str());
     return 1;
   }
-  engine.Boot(ConfigFrom(options, false));
+  engine.Boot(config);
   StartIn(scene);
   const int code = window.Run({options.frames, options.seconds, options.screenshot});
   End(engine::Time::frameCount());
