@@ -100,7 +100,7 @@ bool SaveData::FromJsonOverwrite(std::string_view text, std::string& error) {
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax fault, or a number too large for a double (1e4649)
     error = std::string("not valid JSON: ") + e.what();
     return false;
   }

@@ -189,6 +189,7 @@ TEST_F(SaveLoadTest, AnUnreadableFileIsKeptAsideAndTheProgressReset) {
       "{\"Coins\": \"lots\"}",
       "{\"Level\": 2.5}",
       "{\"RateUs\": 99999999999}",
+      "{\"Coins\": 1e4649}",
       "{\"Players\": {\"Name\": \"Firetruck\"}}",
       "{\"Players\": [{\"Name\": 7, \"Lock\": true}]}",
       "{\"Players\": [{\"Name\": \"Firetruck\", \"Lock\": \"no\"}]}",
