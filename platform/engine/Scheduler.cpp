@@ -102,7 +102,7 @@ void Scheduler::RunDueInvokes(double now) {
     std::function<void()> fn = std::move(invokes_[d.slot].fn);
     const MonoBehaviour* owner = invokes_[d.slot].owner;
     const bool repeating = invokes_[d.slot].rate > 0;
-    std::string freedName;  // a one-shot's name, kept for the message should it throw
+    std::string freedName;  // a one-shot's name (its slot is freed before it runs), for the message should it throw
     if (repeating) {
       InvokeSlot& s = invokes_[d.slot];
       ++s.fired;
@@ -113,7 +113,7 @@ void Scheduler::RunDueInvokes(double now) {
     }
     Guarded(fn, [&] {
       const InvokeSlot& s = invokes_[d.slot];
-      const std::string& name = !repeating ? freedName : s.generation == d.generation ? s.name : freedName;
+      const std::string& name = repeating && s.generation == d.generation ? s.name : freedName;
       return "invoke '" + name + "' of " + ObjectName(owner);
     });
     if (repeating && invokes_[d.slot].generation == d.generation && invokes_[d.slot].live)

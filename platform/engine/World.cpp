@@ -288,6 +288,9 @@ void World::Destroy(Object* obj, float delay) {
     Debug::LogError("Destroying the transform of " + t->gameObject()->name + " is not allowed; destroy the object instead");
     return;
   }
+  // A component of an object whose destroy hooks run goes with it; queued on its own, it would
+  // be reached again after its object was freed.
+  if (auto* c = dynamic_cast<Component*>(obj); c && c->gameObject()->dying_) return;
   obj->destroying_ = true;
   destroyQueue_.push_back(obj);
 }

@@ -97,6 +97,22 @@ TEST_F(Destruction, AComponentAddedToADyingObjectGoesWithItUnwoken) {
   EXPECT_EQ(World::Instance().ObjectCount(), 0u);
 }
 
+TEST_F(Destruction, AHookMayDestroyWhatGoesWithItAnyway) {
+  LoadBuiltScene([] {});
+  Frames(1);
+  GameObject* dying = GameObject::Create("dying");
+  dying->AddComponent<LastWish>()->onDestroy = [](LastWish& w) {
+    Object::Destroy(w.gameObject()->GetComponent<Counter>());  // a sibling whose hooks have not run yet
+    Object::Destroy(w.gameObject());
+    Object::Destroy(w.transform()->GetChild(0)->gameObject());
+  };
+  dying->AddComponent<Counter>();
+  GameObject::Create("child", dying->transform());
+  Object::Destroy(dying);
+  Frames(2);
+  EXPECT_EQ(World::Instance().ObjectCount(), 0u);
+}
+
 TEST_F(Destruction, ManyObjectsAndManySiblingsGoInOneFrame) {
   LoadBuiltScene([] {});
   Frames(1);
