@@ -32,7 +32,8 @@ class Engine {
   /// The process-wide engine.
   static Engine& Instance();
 
-  /// Starts a session: clocks reset, random seeded, folders set, preferences opened.
+  /// Starts a session: clocks reset, random seeded, folders set, stale temporary files of
+  /// interrupted saves removed from the data folder, preferences opened.
   void Boot(const EngineConfig& config);
   /// Runs one frame; realDelta is the real seconds since the last frame (ignored when headless).
   void Frame(double realDelta = 0);

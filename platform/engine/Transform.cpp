@@ -100,6 +100,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Debug::LogError("Cannot parent " + gameObject()->name + " under its own descendant " + newParent->gameObject()->name);
     return;
   }
+  if (newParent && !World::Instance().MayParent(gameObject(), newParent, "SetParent")) return;
   Vector3 worldPos = position();
   Quaternion worldRot = rotation();
   Vector3 worldScale = lossyScale();

@@ -24,7 +24,7 @@ struct RunResult {
 RunResult RunSirens(const std::string& args) {
   const char* binary = std::getenv("SIRENS_BINARY");
   if (!binary) return {-1, "SIRENS_BINARY is not set"};
-  // The tests choose the data folder; a SIRENS_DATA_DIR of the caller's would override it.
+  // The tests choose the data folder; none of the caller's may leak in.
   std::string command = std::string("env -u SIRENS_DATA_DIR '") + binary + "' " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {-1, "popen failed"};

@@ -1,7 +1,7 @@
 // Level play from the command line: a level started directly and won by the autopilot with its
 // progress kept, its recorded input replayed to the same end, the autoplay, the level table
 // listing, and the refusals of bad choices, bad scripts and bad tables.
-#include "tests/platform/desktop/SirensRun.h"
+#include "tests/support/SirensRun.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/platform/desktop/SirensRun.h"
+#include "tests/support/SirensRun.h"
 
 #include "tests/support/EngineFixture.h"
 
@@ -15,7 +15,8 @@ extern char** environ;
 
 namespace sirens::testing {
 
-SirensRun SirensRun::Start(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+SirensRun SirensRun::Start(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                           const std::filesystem::path& cwd) {
   SirensRun run;
   const char* binary = std::getenv("SIRENS_BINARY");
   if (!binary) {
@@ -48,6 +49,7 @@ SirensRun SirensRun::Start(const std::vector<std::string>& args, const std::vect
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
   pid_t pid = -1;
   const int spawned = posix_spawn(&pid, binary, &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
