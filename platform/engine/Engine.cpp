@@ -8,7 +8,9 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/SystemInfo.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WorkerPool.h"
 #include "platform/engine/World.h"
 
 #include <algorithm>
@@ -28,6 +30,7 @@ void Engine::Boot(const EngineConfig& config) {
                         config.contentDir.empty() ? Application::dataPath() : config.contentDir);
   PlayerPrefs::Open(Application::persistentDataPath() / "prefs.json");
   Random::InitState(config.seed);
+  WorkerPool::Instance().SetThreads(config.threads > 0 ? config.threads : SystemInfo::processorCount());
   Time::ResetClocks();
   fixedAccumulator_ = 0;
   Input::Reset();
