@@ -17,7 +17,6 @@ namespace engine {
 namespace {
 
 constexpr int kQueryNodes = 2048;
-constexpr int kFirstCapacity = 64;
 constexpr float kMaxAgentRadius = 1.0f;
 // How far from the mesh an agent may stand to be placed on it, and how far a destination or a path
 // end may lie from it.
@@ -61,11 +60,9 @@ void NavigationSystem::Reset() {
 
 void NavigationSystem::Clear() {
   for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
-  placed_ = 0;
   crowd_.reset();
   query_.reset();
   mesh_.reset();
-  capacity_ = 0;
 }
 
 bool NavigationSystem::Bake() {
@@ -84,7 +81,7 @@ bool NavigationSystem::Bake() {
     Clear();
     return false;
   }
-  MakeCrowd(std::max(kFirstCapacity, static_cast<int>(agents_.size())));
+  MakeCrowd();
   for (size_t i = 0; i < agents_.size(); ++i) {
     NavMeshAgent* a = agents_[i];
     if (PlaceAgent(a, at[i]) && a->hasTarget_) RequestTarget(a, a->target_);
@@ -92,26 +89,24 @@ bool NavigationSystem::Bake() {
   return true;
 }
 
-void NavigationSystem::MakeCrowd(int capacity) {
-  crowd_.reset(dtAllocCrowd());
-  capacity_ = capacity;
-  if (!crowd_ || !crowd_->init(capacity, kMaxAgentRadius, mesh_.get())) {
+void NavigationSystem::MakeCrowd() {
+  crowd_ = std::make_unique<Crowd>(mesh_.get(), kMaxAgentRadius);
+  if (!crowd_->ready()) {
     Debug::LogError("The navigation crowd could not be set up");
     crowd_.reset();
-    capacity_ = 0;
     return;
   }
   // Avoidance qualities low to high: more sample directions, rings and refinement steps.
   const int divs[4] = {5, 5, 7, 7}, rings[4] = {2, 2, 2, 3}, depth[4] = {1, 2, 3, 3};
   for (int i = 0; i < 4; ++i) {
-    dtObstacleAvoidanceParams p = *crowd_->getObstacleAvoidanceParams(0);
+    dtObstacleAvoidanceParams p = crowd_->obstacleAvoidanceParams(0);
     p.velBias = 0.5f;
     p.adaptiveDivs = static_cast<unsigned char>(divs[i]);
     p.adaptiveRings = static_cast<unsigned char>(rings[i]);
     p.adaptiveDepth = static_cast<unsigned char>(depth[i]);
-    crowd_->setObstacleAvoidanceParams(i, &p);
+    crowd_->SetObstacleAvoidanceParams(i, p);
   }
-  for (int i = 0; i < filterCount_; ++i) *crowd_->getEditableFilter(i) = FilterOf(filterMasks_[static_cast<size_t>(i)]);
+  for (int i = 0; i < filterCount_; ++i) crowd_->filter(i) = FilterOf(filterMasks_[static_cast<size_t>(i)]);
 }
 
 dtQueryFilter NavigationSystem::FilterOf(int areaMask) const {
@@ -130,7 +125,7 @@ int NavigationSystem::FilterIndex(int areaMask) {
     return 0;
   }
   filterMasks_[static_cast<size_t>(filterCount_)] = areaMask;
-  if (crowd_) *crowd_->getEditableFilter(filterCount_) = FilterOf(areaMask);
+  if (crowd_) crowd_->filter(filterCount_) = FilterOf(areaMask);
   return filterCount_++;
 }
 
@@ -225,31 +220,9 @@ bool NavigationSystem::PlaceAgent(NavMeshAgent* agent, const Vector3& position) 
   dtPolyRef ref = 0;
   float nearest[3];
   if (dtStatusFailed(query_->findNearestPoly(&position.x, kPlacementExtents, &filter, &ref, nearest)) || !ref) return false;
-  if (placed_ >= capacity_) {
-    // The crowd is full: a larger one takes every placed agent over.
-    std::vector<NavMeshAgent*> moving;
-    std::vector<Vector3> where, speed;
-    for (NavMeshAgent* a : agents_)
-      if (const dtCrowdAgent* c = CrowdAgent(a)) {
-        moving.push_back(a);
-        where.push_back(V(c->npos));
-        speed.push_back(V(c->vel));
-      }
-    placed_ = 0;
-    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
-    MakeCrowd(capacity_ * 2);
-    if (!crowd_) return false;
-    for (size_t i = 0; i < moving.size(); ++i)
-      if (PlaceAgent(moving[i], where[i])) {
-        dtVcopy(EditableCrowdAgent(moving[i])->vel, &speed[i].x);
-        if (moving[i]->hasTarget_) RequestTarget(moving[i], moving[i]->target_);
-      }
-  }
-  const dtCrowdAgentParams params = ParametersOf(agent, agent->speed_);
-  const int index = crowd_->addAgent(nearest, &params);
+  const int index = crowd_->AddAgent(ref, nearest, ParametersOf(agent, agent->speed_));
   if (index < 0) return false;
   agent->crowdIndex_ = index;
-  ++placed_;
   if (agent->updatePosition_) {
     agent->transform()->SetPosition(V(nearest) + Vector3(0, agent->baseOffset_, 0));
     agent->lastWritten_ = agent->transform()->position();
@@ -259,17 +232,16 @@ bool NavigationSystem::PlaceAgent(NavMeshAgent* agent, const Vector3& position) 
 
 void NavigationSystem::UnplaceAgent(NavMeshAgent* agent) {
   if (agent->crowdIndex_ < 0) return;
-  if (crowd_) crowd_->removeAgent(agent->crowdIndex_);
+  if (crowd_) crowd_->RemoveAgent(agent->crowdIndex_);
   agent->crowdIndex_ = -1;
-  --placed_;
 }
 
 const dtCrowdAgent* NavigationSystem::CrowdAgent(const NavMeshAgent* agent) const {
-  return crowd_ && agent->crowdIndex_ >= 0 ? crowd_->getAgent(agent->crowdIndex_) : nullptr;
+  return crowd_ && agent->crowdIndex_ >= 0 ? crowd_->Agent(agent->crowdIndex_) : nullptr;
 }
 
 dtCrowdAgent* NavigationSystem::EditableCrowdAgent(const NavMeshAgent* agent) {
-  return crowd_ && agent->crowdIndex_ >= 0 ? crowd_->getEditableAgent(agent->crowdIndex_) : nullptr;
+  return crowd_ && agent->crowdIndex_ >= 0 ? crowd_->EditableAgent(agent->crowdIndex_) : nullptr;
 }
 
 dtCrowdAgentParams NavigationSystem::ParametersOf(const NavMeshAgent* agent, float maxSpeed) {
@@ -292,8 +264,7 @@ dtCrowdAgentParams NavigationSystem::ParametersOf(const NavMeshAgent* agent, flo
 
 void NavigationSystem::UpdateParameters(NavMeshAgent* agent) {
   if (const dtCrowdAgent* a = CrowdAgent(agent)) {
-    const dtCrowdAgentParams p = ParametersOf(agent, a->params.maxSpeed);
-    crowd_->updateAgentParameters(agent->crowdIndex_, &p);
+    crowd_->UpdateAgentParameters(agent->crowdIndex_, ParametersOf(agent, a->params.maxSpeed));
   }
 }
 
@@ -310,18 +281,17 @@ bool NavigationSystem::RequestTarget(NavMeshAgent* agent, const Vector3& target)
   if (agent->hasTarget_ && planned && Vec3::SqrMagnitude(V(nearest) - agent->target_) < 1e-6f) return true;
   agent->target_ = V(nearest);
   agent->hasTarget_ = true;
-  return crowd_->requestMoveTarget(agent->crowdIndex_, ref, nearest);
+  return crowd_->RequestMoveTarget(agent->crowdIndex_, ref, nearest);
 }
 
 void NavigationSystem::ResetTarget(NavMeshAgent* agent) {
-  if (CrowdAgent(agent)) crowd_->resetMoveTarget(agent->crowdIndex_);
+  if (CrowdAgent(agent)) crowd_->ResetMoveTarget(agent->crowdIndex_);
 }
 
 void NavigationSystem::MoveAgent(NavMeshAgent* agent, const Vector3& meshPosition) {
   dtCrowdAgent* a = EditableCrowdAgent(agent);
   if (!a) return;
-  const dtQueryFilter* filter = crowd_->getFilter(a->params.queryFilterType);
-  a->corridor.movePosition(&meshPosition.x, query_.get(), filter);
+  a->corridor.movePosition(&meshPosition.x, query_.get(), &crowd_->filter(a->params.queryFilterType));
   dtVcopy(a->npos, a->corridor.getPos());
   a->boundary.reset();
   if (agent->updatePosition_) {
@@ -374,10 +344,10 @@ void NavigationSystem::NavigationStep(float dt) {
     if (speed != a->params.maxSpeed) {
       dtCrowdAgentParams p = a->params;
       p.maxSpeed = speed;
-      crowd_->updateAgentParameters(agent->crowdIndex_, &p);
+      crowd_->UpdateAgentParameters(agent->crowdIndex_, p);
     }
   }
-  crowd_->update(dt, nullptr);
+  crowd_->Update(dt);
   for (NavMeshAgent* agent : agents_)
     if (const dtCrowdAgent* a = CrowdAgent(agent)) Follow(agent, a, dt);
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The navigation layer's part in the frame loop: the scene's navigation mesh (baked when a scene
-// loads), its queries, the DetourCrowd that steers every agent once per frame, and the terrains.
+// loads), its queries, the crowd that steers every agent once per frame (on the worker threads),
+// and the terrains.
 #include "platform/engine/EngineSystem.h"
+#include "platform/navigation/Crowd.h"
 #include "platform/navigation/DetourHandles.h"
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/navigation/NavMeshHit.h"
 #include "platform/navigation/NavMeshPath.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -41,6 +44,8 @@ class NavigationSystem final : public EngineSystem {
   bool hasMesh() const { return mesh_ != nullptr; }
   /// The settings meshes are baked with.
   const NavMeshBuildSettings& settings() const { return settings_; }
+  /// The crowd that steers the agents (null without a mesh), for its settings and figures.
+  const Crowd* crowd() const { return crowd_.get(); }
 
   /// See NavMesh::SamplePosition.
   bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) const;
@@ -84,16 +89,14 @@ class NavigationSystem final : public EngineSystem {
   dtCrowdAgentParams ParametersOf(const NavMeshAgent* agent, float maxSpeed);
   int FilterIndex(int areaMask);
   dtQueryFilter FilterOf(int areaMask) const;
-  void MakeCrowd(int capacity);
+  void MakeCrowd();
   float SpeedFor(const NavMeshAgent* agent, const dtCrowdAgent* a) const;
   void Follow(NavMeshAgent* agent, const dtCrowdAgent* a, float dt);
 
   NavMeshBuildSettings settings_;
   NavMeshPtr mesh_;
   NavMeshQueryPtr query_;
-  CrowdPtr crowd_;
-  int capacity_ = 0;
-  int placed_ = 0;
+  std::unique_ptr<Crowd> crowd_;
   std::array<int, DT_CROWD_MAX_QUERY_FILTER_TYPE> filterMasks_{};
   int filterCount_ = 0;
   std::vector<NavMeshAgent*> agents_;
