@@ -3,10 +3,13 @@
 // Every crowd case runs the same fixed number of steps after the same warm-up, so cases differ in
 // size and settings only, never in phase; each reports how many agents walk a planned path and how
 // many still wait for one. The floor is a bare DetourCrowd of the same agents and settings on one
-// core, measured in the same run; the project's crowd runs on 1, 2 and all of the machine's cores.
+// core, measured in the same run; the project's crowd runs on 1, 2 and all of the machine's cores,
+// without a camera (every agent at its own avoidance quality) and with a main camera over the
+// town's middle (agents beyond 50 m of it at low quality).
 #include "bench/support/BenchScene.h"
 #include "bench/support/RatioMain.h"
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SystemInfo.h"
@@ -59,9 +62,15 @@ Vector3 SomewhereOnTheGround() {
 }
 
 // The town with n agents of the given avoidance quality (4 highest, 1 lowest), each sent to the
-// point opposite its start.
-std::vector<NavMeshAgent*> Populate(int n, int quality) {
+// point opposite its start, and a main camera 20 m over its middle when asked.
+std::vector<NavMeshAgent*> Populate(int n, int quality, bool camera = false) {
   sirens::bench::StartScene("CrowdBench", Town);
+  if (camera) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->tag = "MainCamera";
+    eye->transform()->SetPosition({0, 20, 0});
+    eye->AddComponent<Camera>();
+  }
   std::vector<NavMeshAgent*> agents;
   for (int i = 0; i < n; ++i) {
     GameObject* go = GameObject::Create("Walker");
@@ -92,11 +101,12 @@ void CountWalkers(benchmark::State& state, const Agents& agents) {
   state.counters["waiting"] = waiting;
 }
 
-// Steps of the project's crowd, agents × avoidance quality × threads, through the navigation
-// system's step (with its per-agent speed and transform passes).
+// Steps of the project's crowd, agents × avoidance quality × camera × threads, through the
+// navigation system's step (with its per-agent speed and transform passes).
 void BM_Crowd(benchmark::State& state) {
-  const std::vector<NavMeshAgent*> agents = Populate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  WorkerPool::Instance().SetThreads(static_cast<int>(state.range(2)));
+  const std::vector<NavMeshAgent*> agents =
+      Populate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+  WorkerPool::Instance().SetThreads(static_cast<int>(state.range(3)));
   NavigationSystem& nav = NavigationSystem::Get();
   for (int i = 0; i < kWarmUpSteps; ++i) nav.NavigationStep(kStep);
   for (auto _ : state) nav.NavigationStep(kStep);
@@ -109,7 +119,8 @@ void BM_Crowd(benchmark::State& state) {
 
 // The same agents, settings and targets in a bare DetourCrowd on a mesh baked alike, on one core.
 void BM_DetourFloor(benchmark::State& state) {
-  const std::vector<NavMeshAgent*> agents = Populate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const std::vector<NavMeshAgent*> agents =
+      Populate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   NavigationSystem& nav = NavigationSystem::Get();
   NavMeshPtr mesh = NavMeshBaker::Build(NavMeshBaker::Collect(), nav.settings());
   CrowdPtr crowd(dtAllocCrowd());
@@ -133,17 +144,22 @@ void BM_DetourFloor(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Crowd sizes and qualities measured: 1,000 and 10,000 at the highest quality, 10,000 at the lowest.
-const std::vector<std::pair<int, int>> kCases = {{1000, 4}, {10000, 4}, {10000, 1}};
+// Crowds measured: 1,000 and 10,000 agents at the highest avoidance quality, 10,000 at the lowest,
+// and 10,000 at the highest around a camera (the floor has no camera: it runs the others).
+struct Case {
+  int agents, quality;
+  bool camera;
+};
+const std::vector<Case> kCases = {{1000, 4, false}, {10000, 4, false}, {10000, 1, false}, {10000, 4, true}};
 
 std::vector<int> ThreadCounts() {
   const std::set<int> counts = {1, 2, SystemInfo::processorCount()};
   return {counts.begin(), counts.end()};
 }
 
-std::string CrowdName(int agents, int quality, int threads) {
+std::string CrowdName(int agents, int quality, int threads, bool camera = false) {
   return "BM_Crowd/agents:" + std::to_string(agents) + "/avoidance:" + std::to_string(quality) +
-         "/threads:" + std::to_string(threads);
+         "/camera:" + std::to_string(camera) + "/threads:" + std::to_string(threads);
 }
 
 std::string FloorName(int agents, int quality) {
@@ -151,12 +167,13 @@ std::string FloorName(int agents, int quality) {
 }
 
 void CrowdCases(benchmark::internal::Benchmark* b) {
-  for (const auto& [agents, quality] : kCases)
-    for (int threads : ThreadCounts()) b->Args({agents, quality, threads});
+  for (const Case& c : kCases)
+    for (int threads : ThreadCounts()) b->Args({c.agents, c.quality, c.camera, threads});
 }
 
 void FloorCases(benchmark::internal::Benchmark* b) {
-  for (const auto& [agents, quality] : kCases) b->Args({agents, quality});
+  for (const Case& c : kCases)
+    if (!c.camera) b->Args({c.agents, c.quality});
 }
 
 BENCHMARK(BM_DetourFloor)
@@ -166,7 +183,7 @@ BENCHMARK(BM_DetourFloor)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Crowd)
-    ->ArgNames({"agents", "avoidance", "threads"})
+    ->ArgNames({"agents", "avoidance", "camera", "threads"})
     ->Apply(CrowdCases)
     ->Iterations(kMeasuredSteps)
     ->UseRealTime()
@@ -183,8 +200,9 @@ BENCHMARK(BM_Bake)->Unit(benchmark::kMillisecond);
 std::vector<std::pair<std::string, std::string>> Ratios() {
   const int cores = SystemInfo::processorCount();
   std::vector<std::pair<std::string, std::string>> pairs;
-  for (const auto& [agents, quality] : kCases)
-    for (int threads : ThreadCounts()) pairs.emplace_back(CrowdName(agents, quality, threads), FloorName(agents, quality));
+  for (const Case& c : kCases)
+    for (int threads : ThreadCounts())
+      pairs.emplace_back(CrowdName(c.agents, c.quality, threads, c.camera), FloorName(c.agents, c.quality));
   for (int threads : ThreadCounts())
     if (threads > 1) pairs.emplace_back(CrowdName(10000, 4, 1), CrowdName(10000, 4, threads));
   pairs.emplace_back(FloorName(10000, 4), FloorName(1000, 4));
@@ -192,6 +210,7 @@ std::vector<std::pair<std::string, std::string>> Ratios() {
   pairs.emplace_back(CrowdName(10000, 4, cores), CrowdName(1000, 4, cores));
   pairs.emplace_back(FloorName(10000, 1), FloorName(10000, 4));
   pairs.emplace_back(CrowdName(10000, 1, 1), CrowdName(10000, 4, 1));
+  pairs.emplace_back(CrowdName(10000, 4, 1, true), CrowdName(10000, 4, 1));
   return pairs;
 }
 

@@ -23,17 +23,21 @@ constexpr int kCheapGrain = 64;
 // Polygons of the corridor searched for the next corners. The funnel rarely runs further before it
 // finds them, and a corridor across a city would otherwise be walked polygon by polygon each step.
 constexpr int kCornerLookahead = 32;
+// Points of the straightened path found: the agent's own position and the two corners that steering
+// and the corridor shortcut look at. Each further corner costs the funnel another stretch of path.
+constexpr int kCornerPoints = 3;
 // Corners closer than this to the agent are passed.
 constexpr float kPassedCorner = 0.01f;
 
-// The next corners of the straightened corridor, from its first polygons; when those end before
-// the path does, so does the last corner found without being the path's end.
+// The next corners of the straightened corridor (the first point, the agent's own position, is
+// passed), from its first polygons; when those end before the path does, so does the last corner
+// found without being the path's end.
 int FindCorners(dtCrowdAgent& a, dtNavMeshQuery* query) {
   const dtPathCorridor& c = a.corridor;
   const int window = std::min(c.getPathCount(), kCornerLookahead);
   int count = 0;
   query->findStraightPath(c.getPos(), c.getTarget(), c.getPath(), window, a.cornerVerts, a.cornerFlags, a.cornerPolys,
-                          &count, DT_CROWDAGENT_MAX_CORNERS);
+                          &count, kCornerPoints);
   if (window < c.getPathCount() && count > 0) a.cornerFlags[count - 1] &= ~DT_STRAIGHTPATH_END;
   int passed = 0;
   while (passed < count && dtVdist2DSqr(&a.cornerVerts[passed * 3], c.getPos()) <= dtSqr(kPassedCorner)) ++passed;
@@ -118,6 +122,13 @@ bool Crowd::EnsureWorkers(int count) {
     workers_.push_back(std::move(w));
   }
   return true;
+}
+
+void Crowd::SetAvoidanceDetail(const float* focus, float radius, int farAvoidance) {
+  focused_ = focus != nullptr;
+  if (focused_) dtVcopy(focus_, focus);
+  detailRadiusSqr_ = radius * radius;
+  farAvoidance_ = farAvoidance;
 }
 
 // ---- agents ----
@@ -230,7 +241,8 @@ void Crowd::Update(float dt) {
   for (int round = 0; round < kCollisionRounds; ++round) {
     const bool settle = round + 1 == kCollisionRounds;
     ForEachAgent(order, kCheapGrain, [this](dtCrowdAgent& a, int slot, CrowdWorker&) { Collide(a, slot); });
-    ForEachAgent(order, kCheapGrain, [this, settle](dtCrowdAgent& a, int slot, CrowdWorker& w) { Displace(a, slot, settle, w); });
+    ForEachAgent(order, kCheapGrain,
+                 [this, settle](dtCrowdAgent& a, int slot, CrowdWorker& w) { Displace(a, slot, settle, w); });
   }
 }
 
@@ -322,7 +334,9 @@ void Crowd::Separate(const dtCrowdAgent& a, float* dvel) const {
 
 void Crowd::Avoid(dtCrowdAgent& a, CrowdWorker& w) const {
   if (a.state != DT_CROWDAGENT_STATE_WALKING) return;
-  if (!(a.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE)) {
+  // Without avoidance, or standing still by wish (where sampling finds no other answer), the
+  // wanted velocity stands.
+  if (!(a.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) || (a.desiredSpeed <= 0 && dtVlenSqr(a.dvel) == 0)) {
     dtVcopy(a.nvel, a.dvel);
     return;
   }
@@ -338,8 +352,11 @@ void Crowd::Avoid(dtCrowdAgent& a, CrowdWorker& w) const {
     if (dtTriArea2D(a.npos, s, s + 3) < 0.0f) continue;
     q.addSegment(s, s + 3);
   }
+  // Far from the focus, a cheaper configuration.
+  int type = a.params.obstacleAvoidanceType;
+  if (focused_ && type > farAvoidance_ && dtVdist2DSqr(a.npos, focus_) > detailRadiusSqr_) type = farAvoidance_;
   q.sampleVelocityAdaptive(a.npos, a.params.radius, a.desiredSpeed, a.vel, a.dvel, a.nvel,
-                           &avoidance_[a.params.obstacleAvoidanceType]);
+                           &avoidance_[static_cast<size_t>(type)]);
 }
 
 // Velocity moves towards the planned one within the acceleration limit; the position follows.

@@ -33,7 +33,13 @@ class Crowd {
   /// Avoidance configuration i, in [0, DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS) (DetourCrowd's defaults at first).
   const dtObstacleAvoidanceParams& obstacleAvoidanceParams(int i) const { return avoidance_[static_cast<size_t>(i)]; }
   /// Replaces avoidance configuration i.
-  void SetObstacleAvoidanceParams(int i, const dtObstacleAvoidanceParams& params) { avoidance_[static_cast<size_t>(i)] = params; }
+  void SetObstacleAvoidanceParams(int i, const dtObstacleAvoidanceParams& params) {
+    avoidance_[static_cast<size_t>(i)] = params;
+  }
+  /// Level of detail: agents farther than radius from focus (x and z; null for none) avoid with
+  /// configuration farAvoidance where theirs has a higher index (configurations go from cheapest to
+  /// costliest). Read at each step.
+  void SetAvoidanceDetail(const float* focus, float radius, int farAvoidance);
   /// Query filter i, in [0, DT_CROWD_MAX_QUERY_FILTER_TYPE), for changes.
   dtQueryFilter& filter(int i) { return filters_[static_cast<size_t>(i)]; }
   /// Query filter i.
@@ -83,6 +89,10 @@ class Crowd {
   float placementExtents_[3];
   std::array<dtObstacleAvoidanceParams, DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS> avoidance_{};
   std::array<dtQueryFilter, DT_CROWD_MAX_QUERY_FILTER_TYPE> filters_{};
+  bool focused_ = false;  // the level of detail in force
+  float focus_[3] = {0, 0, 0};
+  float detailRadiusSqr_ = 0;
+  int farAvoidance_ = 0;
   CrowdAgents agents_;
   CrowdGrid grid_;
   CrowdOrder order_;

@@ -47,7 +47,10 @@ namespace {
 [[maybe_unused]] const NavigationSystem& startUp = NavigationSystem::Get();
 }  // namespace
 
-void NavigationSystem::SceneLoaded() { Bake(); }
+void NavigationSystem::SceneLoaded() {
+  focus_.Reset();
+  Bake();
+}
 
 void NavigationSystem::SceneUnloading() { Clear(); }
 
@@ -56,6 +59,8 @@ void NavigationSystem::Reset() {
   for (NavMeshAgent* a : agents_) a->registered_ = false;
   agents_.clear();
   terrains_.clear();
+  detailRadius_ = kDefaultDetailRadius;
+  focus_.Reset();
 }
 
 void NavigationSystem::Clear() {
@@ -347,6 +352,10 @@ void NavigationSystem::NavigationStep(float dt) {
       crowd_->UpdateAgentParameters(agent->crowdIndex_, p);
     }
   }
+  // Care where the player looks; the crowd's first avoidance configuration is the cheapest.
+  Vector3 focus;
+  const bool focused = detailRadius_ > 0 && focus_.Find(focus);
+  crowd_->SetAvoidanceDetail(focused ? &focus.x : nullptr, detailRadius_, 0);
   crowd_->Update(dt);
   for (NavMeshAgent* agent : agents_)
     if (const dtCrowdAgent* a = CrowdAgent(agent)) Follow(agent, a, dt);

@@ -4,6 +4,7 @@
 // and the terrains.
 #include "platform/engine/EngineSystem.h"
 #include "platform/navigation/Crowd.h"
+#include "platform/navigation/DetailFocus.h"
 #include "platform/navigation/DetourHandles.h"
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/navigation/NavMeshHit.h"
@@ -21,6 +22,9 @@ class Terrain;
 /// Owner of the navigation mesh and the crowd.
 class NavigationSystem final : public EngineSystem {
  public:
+  /// The default avoidance detail radius in metres.
+  static constexpr float kDefaultDetailRadius = 50.0f;
+
   NavigationSystem();
   ~NavigationSystem() override;
 
@@ -44,6 +48,12 @@ class NavigationSystem final : public EngineSystem {
   bool hasMesh() const { return mesh_ != nullptr; }
   /// The settings meshes are baked with.
   const NavMeshBuildSettings& settings() const { return settings_; }
+  /// Agents farther than this many metres from the main camera avoid each other at low quality
+  /// whatever their own setting, which saves most of their steering cost; 0 or less: every agent
+  /// as its setting says. Default 50.
+  float avoidanceDetailRadius() const { return detailRadius_; }
+  /// Changes that radius.
+  void SetAvoidanceDetailRadius(float metres) { detailRadius_ = metres; }
   /// The crowd that steers the agents (null without a mesh), for its settings and figures.
   const Crowd* crowd() const { return crowd_.get(); }
 
@@ -101,6 +111,8 @@ class NavigationSystem final : public EngineSystem {
   int filterCount_ = 0;
   std::vector<NavMeshAgent*> agents_;
   std::vector<Terrain*> terrains_;
+  float detailRadius_ = kDefaultDetailRadius;
+  DetailFocus focus_;
 };
 
 }  // namespace engine

@@ -2,12 +2,14 @@
 // than one step's search budget, and agents that keep apart as they pass each other.
 #include "tests/support/EngineFixture.h"
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/WorkerPool.h"
 #include "platform/navigation/CrowdPlanner.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshWalkable.h"
+#include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
 
 #include <gtest/gtest.h>
@@ -62,12 +64,17 @@ class Crowd : public EngineFixture {
   }
 
   // Seeded walkers of every avoidance quality, packed in the middle so that they jostle, told
-  // mid-run what game code tells them, on `threads` threads: every agent's simulated position and
-  // velocity after every frame.
+  // mid-run what game code tells them, on `threads` threads, with a main camera near which they
+  // take more care: every agent's simulated position and velocity after every frame.
   std::vector<float> Trace(int threads) {
     std::vector<Vector3> packed;
     for (int i = 0; i < 200; ++i) packed.push_back({Random::Range(-9.0f, 9.0f), 0, Random::Range(-9.0f, 9.0f)});
     std::vector<NavMeshAgent*> crowd = Spawn(200, packed);
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->tag = "MainCamera";
+    eye->transform()->SetPosition({6, 10, 6});
+    eye->AddComponent<Camera>();
+    NavigationSystem::Get().SetAvoidanceDetailRadius(8);
     WorkerPool::Instance().SetThreads(threads);
     for (size_t i = 0; i < crowd.size(); ++i) {
       crowd[i]->SetObstacleAvoidanceType(static_cast<ObstacleAvoidanceType>(i % 5));
