@@ -17,6 +17,7 @@ struct Options {
   std::string scene;      ///< start scene; empty for the default
   std::string logLevel = "info";
   std::filesystem::path screenshot;  ///< PNG file for the last frame drawn; empty for none
+  int threads = 0;        ///< worker threads, the main one included (0: one per core)
 };
 
 }  // namespace sirens::app
