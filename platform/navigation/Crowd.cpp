@@ -26,6 +26,9 @@ constexpr int kCornerLookahead = 32;
 // Points of the straightened path found: the agent's own position and the two corners that steering
 // and the corridor shortcut look at. Each further corner costs the funnel another stretch of path.
 constexpr int kCornerPoints = 3;
+// Side of the neighbour grid's cells, in largest radii (1 m): a standard agent's query range (12 of
+// its radii of 0.5 m), so that its query reads at most 3 × 3 cells.
+constexpr float kGridCellRadii = 6.0f;
 // Corners closer than this to the agent are passed.
 constexpr float kPassedCorner = 0.01f;
 
@@ -94,7 +97,7 @@ float DistanceToGoal(const dtCrowdAgent& a, float range) {
 Crowd::Crowd(const dtNavMesh* mesh, float maxAgentRadius)
     : mesh_(mesh),
       placementExtents_{maxAgentRadius * 2.0f, maxAgentRadius * 1.5f, maxAgentRadius * 2.0f},
-      grid_(maxAgentRadius * 6.0f),
+      grid_(maxAgentRadius * kGridCellRadii),
       planner_(filters_.data(), placementExtents_) {
   // DetourCrowd's default avoidance configuration, in every slot.
   dtObstacleAvoidanceParams p{};

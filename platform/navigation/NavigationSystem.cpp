@@ -3,6 +3,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WorkerPool.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBaker.h"
 #include "platform/navigation/Terrain.h"
@@ -28,6 +29,8 @@ constexpr int kMaxPath = 256;
 constexpr float kMaxSampleDistance = 10000.0f;
 // Moves of an agent's transform longer than this are teleports.
 constexpr float kLongMove = 2.0f;
+// Agents per task of the per-agent passes on the worker threads.
+constexpr int kAgentGrain = 256;
 
 Vector3 V(const float* p) { return Vector3(p[0], p[1], p[2]); }
 
@@ -330,47 +333,70 @@ float NavigationSystem::SpeedFor(const NavMeshAgent* agent, const dtCrowdAgent* 
 
 void NavigationSystem::NavigationStep(float dt) {
   if (!crowd_ || dt <= 0) return;
-  for (NavMeshAgent* agent : agents_) {
-    const dtCrowdAgent* a = CrowdAgent(agent);
-    if (!a) continue;
-    // A transform moved by someone else, while it follows the agent, takes the agent along: a short
-    // move along the mesh, a long one (a teleport) by placing the agent again, its target kept.
-    if (agent->updatePosition_ && agent->transform()->position() != agent->lastWritten_) {
-      const Vector3 to = agent->transform()->position() - Vector3(0, agent->baseOffset_, 0);
-      if (Vec3::Distance(to, V(a->npos)) <= kLongMove) {
-        MoveAgent(agent, to);
-      } else {
-        if (!PlaceAgent(agent, to)) continue;
-        if (agent->hasTarget_) RequestTarget(agent, agent->target_);
-        a = CrowdAgent(agent);
-      }
-    }
-    const float speed = SpeedFor(agent, a);
-    if (speed != a->params.maxSpeed) {
-      dtCrowdAgentParams p = a->params;
-      p.maxSpeed = speed;
-      crowd_->UpdateAgentParameters(agent->crowdIndex_, p);
-    }
-  }
+  TakeMovedTransforms();
+  SetSpeeds();
   // Care where the player looks; the crowd's first avoidance configuration is the cheapest.
   Vector3 focus;
   const bool focused = detailRadius_ > 0 && focus_.Find(focus);
   crowd_->SetAvoidanceDetail(focused ? &focus.x : nullptr, detailRadius_, 0);
   crowd_->Update(dt);
-  for (NavMeshAgent* agent : agents_)
-    if (const dtCrowdAgent* a = CrowdAgent(agent)) Follow(agent, a, dt);
+  Aim(dt);
+  Follow();
 }
 
-void NavigationSystem::Follow(NavMeshAgent* agent, const dtCrowdAgent* a, float dt) {
-  Transform* t = agent->transform();
-  if (agent->updatePosition_) {
-    t->SetPosition(V(a->npos) + Vector3(0, agent->baseOffset_, 0));
-    agent->lastWritten_ = t->position();
+void NavigationSystem::TakeMovedTransforms() {
+  // A transform moved by someone else, while it follows the agent, takes the agent along: a short
+  // move along the mesh, a long one (a teleport) by placing the agent again, its target kept.
+  for (NavMeshAgent* agent : agents_) {
+    const dtCrowdAgent* a = CrowdAgent(agent);
+    if (!a || !agent->updatePosition_ || agent->transform()->position() == agent->lastWritten_) continue;
+    const Vector3 to = agent->transform()->position() - Vector3(0, agent->baseOffset_, 0);
+    if (Vec3::Distance(to, V(a->npos)) <= kLongMove)
+      MoveAgent(agent, to);
+    else if (PlaceAgent(agent, to) && agent->hasTarget_)
+      RequestTarget(agent, agent->target_);
   }
-  if (!agent->updateRotation_) return;
-  const Vector3 flat(a->vel[0], 0, a->vel[2]);
-  if (Vec3::SqrMagnitude(flat) < 1e-4f) return;
-  t->SetRotation(Quat::RotateTowards(t->rotation(), Quat::LookRotation(flat), agent->angularSpeed_ * dt));
+}
+
+void NavigationSystem::SetSpeeds() {
+  // Each agent's own record only, so on the worker threads.
+  WorkerPool::Instance().For(static_cast<int>(agents_.size()), kAgentGrain, [this](int begin, int end, int) {
+    for (int i = begin; i < end; ++i) {
+      const NavMeshAgent* agent = agents_[static_cast<size_t>(i)];
+      if (dtCrowdAgent* a = EditableCrowdAgent(agent)) a->params.maxSpeed = SpeedFor(agent, a);
+    }
+  });
+}
+
+void NavigationSystem::Aim(float dt) {
+  // Reads transforms and writes only turns_, so on the worker threads; Follow writes the transforms.
+  turns_.resize(agents_.size());
+  WorkerPool::Instance().For(static_cast<int>(agents_.size()), kAgentGrain, [this, dt](int begin, int end, int) {
+    for (int i = begin; i < end; ++i) {
+      const NavMeshAgent* agent = agents_[static_cast<size_t>(i)];
+      Turn& turn = turns_[static_cast<size_t>(i)];
+      const dtCrowdAgent* a = CrowdAgent(agent);
+      const Vector3 flat = a ? Vector3(a->vel[0], 0, a->vel[2]) : Vector3(0, 0, 0);
+      turn.due = a && agent->updateRotation_ && Vec3::SqrMagnitude(flat) >= 1e-4f;
+      if (turn.due)
+        turn.rotation = Quat::RotateTowards(agent->transform()->rotation(), Quat::LookRotation(flat),
+                                            agent->angularSpeed_ * dt);
+    }
+  });
+}
+
+void NavigationSystem::Follow() {
+  for (size_t i = 0; i < agents_.size(); ++i) {
+    NavMeshAgent* agent = agents_[i];
+    const dtCrowdAgent* a = CrowdAgent(agent);
+    if (!a) continue;
+    Transform* t = agent->transform();
+    if (agent->updatePosition_) {
+      t->SetPosition(V(a->npos) + Vector3(0, agent->baseOffset_, 0));
+      agent->lastWritten_ = t->position();
+    }
+    if (turns_[i].due) t->SetRotation(turns_[i].rotation);
+  }
 }
 
 // ---- terrains ----

@@ -101,7 +101,16 @@ class NavigationSystem final : public EngineSystem {
   dtQueryFilter FilterOf(int areaMask) const;
   void MakeCrowd();
   float SpeedFor(const NavMeshAgent* agent, const dtCrowdAgent* a) const;
-  void Follow(NavMeshAgent* agent, const dtCrowdAgent* a, float dt);
+  void TakeMovedTransforms();
+  void SetSpeeds();
+  void Aim(float dt);
+  void Follow();
+
+  // The turn an agent's transform takes this step, worked out on the worker threads.
+  struct Turn {
+    Quaternion rotation;
+    bool due = false;
+  };
 
   NavMeshBuildSettings settings_;
   NavMeshPtr mesh_;
@@ -111,6 +120,7 @@ class NavigationSystem final : public EngineSystem {
   int filterCount_ = 0;
   std::vector<NavMeshAgent*> agents_;
   std::vector<Terrain*> terrains_;
+  std::vector<Turn> turns_;  // per agent, in agents_ order (reused)
   float detailRadius_ = kDefaultDetailRadius;
   DetailFocus focus_;
 };
