@@ -202,8 +202,6 @@ void Crowd::ResetMoveTarget(int i) {
   a->targetState = DT_CROWDAGENT_TARGET_NONE;
 }
 
-int Crowd::agentCount() { return static_cast<int>(agents_.active().size()); }
-
 size_t Crowd::stateBytes() const {
   const size_t mirrors = (positions_.capacity() + velocities_.capacity() + wanted_.capacity()) * sizeof(Vector) +
                          radii_.capacity() * sizeof(float);

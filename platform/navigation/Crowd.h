@@ -64,11 +64,8 @@ class Crowd {
   /// Steps every agent by dt seconds (> 0) on the engine's worker threads.
   void Update(float dt);
 
-  /// Agents in the crowd.
-  int agentCount();
-  /// Agents waiting for a full path.
-  int waitingForPath() const { return planner_.waiting(); }
-  /// Bytes of state the crowd holds (agents, corridors, grid, queue, worker queries excluded).
+  /// Bytes of state the crowd holds: agents with their corridors, grid, order, queue and mirrors
+  /// (not the worker threads' queries).
   size_t stateBytes() const;
 
  private:

@@ -34,8 +34,6 @@ class CrowdPlanner {
   /// Plans for the active agents (listed in the order the threads take them), dt seconds after the
   /// last step.
   void Step(CrowdAgents& agents, const std::vector<int>& order, std::vector<CrowdWorker>& workers, float dt);
-  /// Agents waiting in the queue.
-  int waiting() const { return static_cast<int>(queue_.size()); }
   /// Forgets the queue (all agents gone).
   void Clear();
   /// Bytes held.
@@ -53,11 +51,11 @@ class CrowdPlanner {
 
   const dtQueryFilter* filters_;
   const float* placementExtents_;
-  std::deque<int> queue_;          // slots waiting for a full search, oldest first
+  std::deque<int> queue_;              // slots waiting for a full search, oldest first
   std::vector<unsigned char> queued_;  // per slot: in queue_ (an agent asking again keeps its place)
-  std::vector<int> due_;           // this step's full searches (reused)
-  std::vector<int> topology_;      // this step's topology turns (reused)
-  int topologyCursor_ = 0;         // slot where the next turn search starts
+  std::vector<int> due_;               // this step's full searches (reused)
+  std::vector<int> topology_;          // this step's topology turns (reused)
+  int topologyCursor_ = 0;             // slot where the next turn search starts
 };
 
 }  // namespace engine
