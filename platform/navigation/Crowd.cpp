@@ -203,7 +203,8 @@ void Crowd::ResetMoveTarget(int i) {
 }
 
 size_t Crowd::stateBytes() const {
-  const size_t mirrors = (positions_.capacity() + velocities_.capacity() + wanted_.capacity()) * sizeof(Vector) +
+  const size_t mirrors =
+      (positions_.capacity() + moved_.capacity() + velocities_.capacity() + wanted_.capacity()) * sizeof(Vector) +
                          radii_.capacity() * sizeof(float);
   return agents_.bytes() + grid_.bytes() + order_.bytes() + planner_.bytes() + mirrors;
 }
@@ -228,6 +229,7 @@ void Crowd::Update(float dt) {
   grid_.Build(agents_, agents_.active());
   const size_t slots = static_cast<size_t>(agents_.slots());
   positions_.resize(slots);
+  moved_.resize(slots);
   velocities_.resize(slots);
   wanted_.resize(slots);
   radii_.resize(slots);
@@ -237,13 +239,13 @@ void Crowd::Update(float dt) {
   ForEachAgent(order, kCostlyGrain, [this](dtCrowdAgent& a, int slot, CrowdWorker& w) { Sense(a, slot, w); });
   ForEachAgent(order, kCostlyGrain, [this](dtCrowdAgent& a, int, CrowdWorker& w) { Avoid(a, w); });
   ForEachAgent(order, kCheapGrain, [this, dt](dtCrowdAgent& a, int slot, CrowdWorker&) { Integrate(a, slot, dt); });
-  // Overlaps pushed apart in rounds, each from the positions the last round left; the last
-  // round's moves go along the mesh.
+  // Overlaps pushed apart in rounds, each from the positions the last round left (and into the
+  // other buffer); the last round's moves go along the mesh.
   for (int round = 0; round < kCollisionRounds; ++round) {
     const bool settle = round + 1 == kCollisionRounds;
-    ForEachAgent(order, kCheapGrain, [this](dtCrowdAgent& a, int slot, CrowdWorker&) { Collide(a, slot); });
     ForEachAgent(order, kCheapGrain,
-                 [this, settle](dtCrowdAgent& a, int slot, CrowdWorker& w) { Displace(a, slot, settle, w); });
+                 [this, settle](dtCrowdAgent& a, int slot, CrowdWorker& w) { Collide(a, slot, settle, w); });
+    positions_.swap(moved_);
   }
 }
 
@@ -377,10 +379,14 @@ void Crowd::Integrate(dtCrowdAgent& a, int slot, float dt) {
   dtVcopy(positions_[static_cast<size_t>(slot)].data(), a.npos);
 }
 
-void Crowd::Collide(dtCrowdAgent& a, int slot) const {
-  if (a.state != DT_CROWDAGENT_STATE_WALKING) return;
+void Crowd::Collide(dtCrowdAgent& a, int slot, bool settle, CrowdWorker& w) {
+  Vector& moved = moved_[static_cast<size_t>(slot)];
+  if (a.state != DT_CROWDAGENT_STATE_WALKING) {
+    moved = positions_[static_cast<size_t>(slot)];
+    return;
+  }
   dtVset(a.disp, 0, 0, 0);
-  float w = 0;
+  float weight = 0;
   for (int j = 0; j < a.nneis; ++j) {
     const size_t other = static_cast<size_t>(a.neis[j].idx);
     float diff[3];
@@ -402,24 +408,21 @@ void Crowd::Collide(dtCrowdAgent& a, int slot) const {
       push = (1.0f / dist) * ((reach - dist) * 0.5f) * kCollisionResolveFactor;
     }
     dtVmad(a.disp, a.disp, diff, push);
-    w += 1.0f;
+    weight += 1.0f;
   }
-  if (w > 0.0001f) dtVscale(a.disp, a.disp, 1.0f / w);
-}
-
-void Crowd::Displace(dtCrowdAgent& a, int slot, bool settle, CrowdWorker& w) {
-  if (a.state != DT_CROWDAGENT_STATE_WALKING) return;
+  if (weight > 0.0001f) dtVscale(a.disp, a.disp, 1.0f / weight);
   dtVadd(a.npos, a.npos, a.disp);
-  dtVcopy(positions_[static_cast<size_t>(slot)].data(), a.npos);
-  if (!settle) return;
-  // Along the mesh to the position, which keeps it on the mesh and the corridor in step.
-  a.corridor.movePosition(a.npos, w.query.get(), &filters_[a.params.queryFilterType]);
-  dtVcopy(a.npos, a.corridor.getPos());
-  // Without a target the corridor is just the polygon underfoot.
-  if (!HasMoveTarget(a)) {
-    a.corridor.reset(a.corridor.getFirstPoly(), a.npos);
-    a.partial = false;
+  if (settle) {
+    // Along the mesh to the position, which keeps it on the mesh and the corridor in step.
+    a.corridor.movePosition(a.npos, w.query.get(), &filters_[a.params.queryFilterType]);
+    dtVcopy(a.npos, a.corridor.getPos());
+    // Without a target the corridor is just the polygon underfoot.
+    if (!HasMoveTarget(a)) {
+      a.corridor.reset(a.corridor.getFirstPoly(), a.npos);
+      a.partial = false;
+    }
   }
+  dtVcopy(moved.data(), a.npos);
 }
 
 }  // namespace engine

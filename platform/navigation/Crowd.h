@@ -79,8 +79,7 @@ class Crowd {
   void Separate(const dtCrowdAgent& a, float* dvel) const;
   void Avoid(dtCrowdAgent& a, CrowdWorker& w) const;
   void Integrate(dtCrowdAgent& a, int slot, float dt);
-  void Collide(dtCrowdAgent& a, int slot) const;
-  void Displace(dtCrowdAgent& a, int slot, bool settle, CrowdWorker& w);
+  void Collide(dtCrowdAgent& a, int slot, bool settle, CrowdWorker& w);
 
   const dtNavMesh* mesh_;
   float placementExtents_[3];
@@ -95,11 +94,12 @@ class Crowd {
   CrowdOrder order_;
   CrowdPlanner planner_;
   std::vector<CrowdWorker> workers_;  // one per worker thread
-  // Per slot, what neighbours read during a step: positions (written by the moves, read by the
-  // steering and collisions), velocities (written by the move, read by avoidance), wanted
-  // velocities (written by the steering, read by avoidance), radii (read only).
+  // Per slot, what neighbours read during a step: positions (written by the move, read by the
+  // steering and collisions; each collision round reads positions_ and writes moved_, then the two
+  // swap), velocities (written by the move, read by avoidance), wanted velocities (written by the
+  // steering, read by avoidance), radii (read only).
   using Vector = std::array<float, 3>;
-  std::vector<Vector> positions_, velocities_, wanted_;
+  std::vector<Vector> positions_, moved_, velocities_, wanted_;
   std::vector<float> radii_;
 };
 
