@@ -26,9 +26,10 @@ constexpr int kCornerLookahead = 32;
 // Points of the straightened path found: the agent's own position and the two corners that steering
 // and the corridor shortcut look at. Each further corner costs the funnel another stretch of path.
 constexpr int kCornerPoints = 3;
-// Side of the neighbour grid's cells, in largest radii (1 m): a standard agent's query range (12 of
-// its radii of 0.5 m), so that its query reads at most 3 × 3 cells.
-constexpr float kGridCellRadii = 6.0f;
+// Side of the neighbour grid's cells, in largest radii (1 m): half a standard agent's query range
+// (12 of its radii of 0.5 m), so that its query reads five short runs of entries and few agents
+// beyond its reach.
+constexpr float kGridCellRadii = 3.0f;
 // Corners closer than this to the agent are passed.
 constexpr float kPassedCorner = 0.01f;
 
@@ -205,7 +206,7 @@ void Crowd::ResetMoveTarget(int i) {
 size_t Crowd::stateBytes() const {
   const size_t mirrors =
       (positions_.capacity() + moved_.capacity() + velocities_.capacity() + wanted_.capacity()) * sizeof(Vector) +
-                         radii_.capacity() * sizeof(float);
+      radii_.capacity() * sizeof(float) + walking_.capacity() + nearby_.capacity() * sizeof(Nearby);
   return agents_.bytes() + grid_.bytes() + order_.bytes() + planner_.bytes() + mirrors;
 }
 
@@ -233,6 +234,8 @@ void Crowd::Update(float dt) {
   velocities_.resize(slots);
   wanted_.resize(slots);
   radii_.resize(slots);
+  walking_.resize(slots);
+  nearby_.resize(slots);
   ForEachAgent(order, kCheapGrain, [this](dtCrowdAgent& a, int slot, CrowdWorker&) { Mirror(a, slot); });
   // Walls, neighbours, corners and the wanted velocity; then the velocity that avoids the
   // neighbours (whose wanted velocities are now all known); then the move.
@@ -255,6 +258,7 @@ void Crowd::Mirror(const dtCrowdAgent& a, int slot) {
   dtVcopy(velocities_[i].data(), a.vel);
   dtVcopy(wanted_[i].data(), a.dvel);
   radii_[i] = a.params.radius;
+  walking_[i] = a.state == DT_CROWDAGENT_STATE_WALKING;
 }
 
 void Crowd::Sense(dtCrowdAgent& a, int slot, CrowdWorker& w) {
@@ -266,6 +270,9 @@ void Crowd::Sense(dtCrowdAgent& a, int slot, CrowdWorker& w) {
   if (dtVdist2DSqr(a.npos, a.boundary.getCenter()) > dtSqr(refresh) || !a.boundary.isValid(query, f))
     a.boundary.update(a.corridor.getFirstPoly(), a.npos, a.params.collisionQueryRange, query, f);
   FindNeighbours(a, slot);
+  Nearby& near = nearby_[static_cast<size_t>(slot)];
+  near.count = a.nneis;
+  for (int j = 0; j < a.nneis; ++j) near.slots[j] = a.neis[j].idx;
   if (!HasMoveTarget(a)) return;
   a.ncorners = FindCorners(a, query);
   // The corner after next, when already in sight, shortens the corridor.
@@ -380,49 +387,55 @@ void Crowd::Integrate(dtCrowdAgent& a, int slot, float dt) {
 }
 
 void Crowd::Collide(dtCrowdAgent& a, int slot, bool settle, CrowdWorker& w) {
-  Vector& moved = moved_[static_cast<size_t>(slot)];
-  if (a.state != DT_CROWDAGENT_STATE_WALKING) {
-    moved = positions_[static_cast<size_t>(slot)];
+  // Until the last round only the compact arrays are read and written; that round settles the
+  // agent's record.
+  const size_t self = static_cast<size_t>(slot);
+  const float* at = positions_[self].data();
+  float* moved = moved_[self].data();
+  if (!walking_[self]) {
+    dtVcopy(moved, at);
     return;
   }
-  dtVset(a.disp, 0, 0, 0);
+  const Nearby& near = nearby_[self];
+  float disp[3] = {0, 0, 0};
   float weight = 0;
-  for (int j = 0; j < a.nneis; ++j) {
-    const size_t other = static_cast<size_t>(a.neis[j].idx);
+  for (int j = 0; j < near.count; ++j) {
+    const size_t other = static_cast<size_t>(near.slots[j]);
     float diff[3];
-    dtVsub(diff, a.npos, positions_[other].data());
+    dtVsub(diff, at, positions_[other].data());
     diff[1] = 0;
-    const float reach = a.params.radius + radii_[other];
+    const float reach = radii_[self] + radii_[other];
     float dist = dtVlenSqr(diff);
     if (dist > dtSqr(reach)) continue;
     dist = std::sqrt(dist);
     float push = 0;
     if (dist < 0.0001f) {
       // Agents on top of each other part sideways, each to its own side.
-      if (slot > a.neis[j].idx)
-        dtVset(diff, -a.dvel[2], 0, a.dvel[0]);
+      const float* wanted = wanted_[self].data();
+      if (slot > near.slots[j])
+        dtVset(diff, -wanted[2], 0, wanted[0]);
       else
-        dtVset(diff, a.dvel[2], 0, -a.dvel[0]);
+        dtVset(diff, wanted[2], 0, -wanted[0]);
       push = 0.01f;
     } else {
       push = (1.0f / dist) * ((reach - dist) * 0.5f) * kCollisionResolveFactor;
     }
-    dtVmad(a.disp, a.disp, diff, push);
+    dtVmad(disp, disp, diff, push);
     weight += 1.0f;
   }
-  if (weight > 0.0001f) dtVscale(a.disp, a.disp, 1.0f / weight);
-  dtVadd(a.npos, a.npos, a.disp);
-  if (settle) {
-    // Along the mesh to the position, which keeps it on the mesh and the corridor in step.
-    a.corridor.movePosition(a.npos, w.query.get(), &filters_[a.params.queryFilterType]);
-    dtVcopy(a.npos, a.corridor.getPos());
-    // Without a target the corridor is just the polygon underfoot.
-    if (!HasMoveTarget(a)) {
-      a.corridor.reset(a.corridor.getFirstPoly(), a.npos);
-      a.partial = false;
-    }
+  if (weight > 0.0001f) dtVscale(disp, disp, 1.0f / weight);
+  dtVadd(moved, at, disp);
+  if (!settle) return;
+  // Along the mesh to the position, which keeps it on the mesh and the corridor in step.
+  dtVcopy(a.disp, disp);
+  a.corridor.movePosition(moved, w.query.get(), &filters_[a.params.queryFilterType]);
+  dtVcopy(a.npos, a.corridor.getPos());
+  // Without a target the corridor is just the polygon underfoot.
+  if (!HasMoveTarget(a)) {
+    a.corridor.reset(a.corridor.getFirstPoly(), a.npos);
+    a.partial = false;
   }
-  dtVcopy(moved.data(), a.npos);
+  dtVcopy(moved, a.npos);
 }
 
 }  // namespace engine

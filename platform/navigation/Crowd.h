@@ -97,10 +97,18 @@ class Crowd {
   // Per slot, what neighbours read during a step: positions (written by the move, read by the
   // steering and collisions; each collision round reads positions_ and writes moved_, then the two
   // swap), velocities (written by the move, read by avoidance), wanted velocities (written by the
-  // steering, read by avoidance), radii (read only).
+  // steering, read by avoidance), radii and walking flags (read only); and, for the collision
+  // rounds, each agent's neighbours (written by the sensing), so that the rounds stay off the
+  // records.
   using Vector = std::array<float, 3>;
+  struct Nearby {
+    int count = 0;
+    int slots[DT_CROWDAGENT_MAX_NEIGHBOURS];
+  };
   std::vector<Vector> positions_, moved_, velocities_, wanted_;
   std::vector<float> radii_;
+  std::vector<unsigned char> walking_;
+  std::vector<Nearby> nearby_;
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
-// A spatial hash of the crowd's agents for neighbour queries, rebuilt each step. Agents are filed
-// by the cell under their position; a cell's agents keep the order in which they were filed, so a
-// query visits candidates in an order fixed by positions and that order alone. Each entry keeps a
-// copy of the agent's position and height, so a query reads one compact array.
+// A grid of the crowd's agents for neighbour queries, rebuilt each step over the rectangle the
+// agents stand in. Cells are numbered row by row, so a query reads one run of entries per row of
+// cells it covers. The cells are as wide as asked, or wider where the agents spread over so large
+// an area that the grid would hold far more cells than agents. A cell's agents keep the order in
+// which they were filed, so a query visits candidates in an order fixed by positions alone. Each
+// entry keeps a copy of the agent's position and height, so a query reads one compact array.
 #include "platform/navigation/CrowdAgents.h"
 
-#include <cmath>
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -13,55 +15,45 @@ namespace engine {
 /// Agents filed by the square cell they stand in.
 class CrowdGrid {
  public:
-  /// Cells of cellSize metres (> 0) on a side.
-  explicit CrowdGrid(float cellSize) : inverse_(1.0f / cellSize) {}
+  /// Cells of at least cellSize metres (> 0) on a side.
+  explicit CrowdGrid(float cellSize) : narrowest_(cellSize) {}
 
   /// Files the listed agents (slots of agents, in the order given) by position.
   void Build(const CrowdAgents& agents, const std::vector<int>& members);
 
-  /// Calls visit(slot, position, height) for every filed agent whose position lies within the square
-  /// of half-side range around p (x and z; y is not tested), cell by cell in rows of increasing z.
+  /// Calls visit(slot, position, height) for every filed agent in the cells that the square of
+  /// half-side range around p covers (x and z; y is not tested): those within it and some near it.
   template <typename Visit>
   void Query(const float* p, float range, const Visit& visit) const {
-    const int x0 = Cell(p[0] - range), x1 = Cell(p[0] + range);
-    const int z0 = Cell(p[2] - range), z1 = Cell(p[2] + range);
-    for (int z = z0; z <= z1; ++z)
-      for (int x = x0; x <= x1; ++x) {
-        const unsigned bucket = Bucket(x, z);
-        for (unsigned e = start_[bucket]; e < start_[bucket + 1]; ++e) {
-          const Entry& entry = entries_[e];
-          if (entry.x == x && entry.z == z) visit(entry.agent, entry.position, entry.height);
-        }
-      }
+    const int x0 = std::max(0, Cell(p[0] - range, originX_)), x1 = std::min(columns_ - 1, Cell(p[0] + range, originX_));
+    const int z0 = std::max(0, Cell(p[2] - range, originZ_)), z1 = std::min(rows_ - 1, Cell(p[2] + range, originZ_));
+    for (int z = z0; z <= z1 && x0 <= x1; ++z) {
+      const unsigned* row = &start_[static_cast<size_t>(z) * static_cast<size_t>(columns_)];
+      for (unsigned e = row[x0]; e < row[x1 + 1]; ++e) visit(entries_[e].agent, entries_[e].position, entries_[e].height);
+    }
   }
 
   /// Bytes held.
-  size_t bytes() const {
-    return (start_.capacity() + cursor_.capacity()) * sizeof(unsigned) + entries_.capacity() * sizeof(Entry);
-  }
+  size_t bytes() const { return start_.capacity() * sizeof(unsigned) + entries_.capacity() * sizeof(Entry); }
 
  private:
   struct Entry {
     int agent;
-    int x, z;  // the cell
     float position[3];
     float height;
   };
 
-  int Cell(float coordinate) const {
-    // Far-off or broken coordinates share the outermost cells rather than overflow.
-    const float c = std::floor(coordinate * inverse_);
-    return std::isfinite(c) ? static_cast<int>(std::fmax(-1e9f, std::fmin(1e9f, c))) : 0;
-  }
-  unsigned Bucket(int x, int z) const {
-    return ((static_cast<unsigned>(x) * 73856093u) ^ (static_cast<unsigned>(z) * 19349663u)) & mask_;
-  }
+  // The column (or row) of coordinate v, -1 before the grid and past its end after it; broken
+  // coordinates come out as -1.
+  int Cell(float v, float origin) const;
+  size_t IndexOf(const float* p) const;
 
-  float inverse_;  // cells per metre
-  unsigned mask_ = 0;
-  std::vector<unsigned> start_;  // first entry of each bucket, and one past the last bucket's end
-  std::vector<Entry> entries_;   // grouped by bucket, in filing order within a bucket
-  std::vector<unsigned> cursor_;  // while building, each bucket's next free entry (kept for its memory)
+  float narrowest_;  // the cell size asked for
+  float inverse_ = 1;  // cells per metre
+  float originX_ = 0, originZ_ = 0;
+  int columns_ = 0, rows_ = 0;
+  std::vector<unsigned> start_;  // first entry of each cell, row by row, and one past the last cell's end
+  std::vector<Entry> entries_;   // grouped by cell, in filing order within a cell
 };
 
 }  // namespace engine
