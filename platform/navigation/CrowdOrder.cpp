@@ -25,7 +25,15 @@ uint32_t Spread(float metres) {
 }  // namespace
 
 const std::vector<int>& CrowdOrder::Update(CrowdAgents& agents) {
-  if (agents.changes() == sortedAt_ && ++age_ < kSortEvery) return order_;
+  if (++age_ >= kSortEvery || order_.empty())
+    Sort(agents);
+  else if (agents.changes() != seenChanges_)
+    Mend(agents);
+  seenChanges_ = agents.changes();
+  return order_;
+}
+
+void CrowdOrder::Sort(CrowdAgents& agents) {
   keyed_.clear();
   for (int slot : agents.active()) {
     const float* p = agents[slot].npos;
@@ -34,9 +42,20 @@ const std::vector<int>& CrowdOrder::Update(CrowdAgents& agents) {
   std::sort(keyed_.begin(), keyed_.end());
   order_.clear();
   for (const auto& entry : keyed_) order_.push_back(entry.second);
-  sortedAt_ = agents.changes();
   age_ = 0;
-  return order_;
+}
+
+void CrowdOrder::Mend(CrowdAgents& agents) {
+  listed_.assign(static_cast<size_t>(agents.slots()), 0);
+  size_t kept = 0;
+  for (int slot : order_)
+    if (slot < agents.slots() && agents[slot].active && !listed_[static_cast<size_t>(slot)]) {
+      listed_[static_cast<size_t>(slot)] = 1;
+      order_[kept++] = slot;
+    }
+  order_.resize(kept);
+  for (int slot : agents.active())
+    if (!listed_[static_cast<size_t>(slot)]) order_.push_back(slot);
 }
 
 }  // namespace engine
