@@ -29,7 +29,8 @@ class CrowdGrid {
     const int z0 = std::max(0, Cell(p[2] - range, originZ_)), z1 = std::min(rows_ - 1, Cell(p[2] + range, originZ_));
     for (int z = z0; z <= z1 && x0 <= x1; ++z) {
       const unsigned* row = &start_[static_cast<size_t>(z) * static_cast<size_t>(columns_)];
-      for (unsigned e = row[x0]; e < row[x1 + 1]; ++e) visit(entries_[e].agent, entries_[e].position, entries_[e].height);
+      for (unsigned e = row[x0]; e < row[x1 + 1]; ++e)
+        visit(entries_[e].agent, entries_[e].position, entries_[e].height);
     }
   }
 

@@ -62,7 +62,8 @@ TEST_P(Grid, AQueryFindsWhatAFullScanFinds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Crowds, Grid,
-                         ::testing::Values(Spread{"close", 40, 400}, Spread{"vast", 200000, 300}, Spread{"alone", 0, 1}),
+                         ::testing::Values(Spread{"close", 40, 400}, Spread{"vast", 200000, 300},
+                                           Spread{"alone", 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
