@@ -17,6 +17,10 @@ inline void Pause() {
 #endif
 }
 
+// The worker a thread runs a chunk as (-1 outside passes): a pass started from inside a chunk runs
+// there alone, as the same worker, so it uses that worker's scratch space.
+thread_local int runningAs = -1;
+
 constexpr uint32_t PassOf(uint64_t ticket) { return static_cast<uint32_t>(ticket >> 32); }
 constexpr int ItemOf(uint64_t ticket) { return static_cast<int>(ticket & 0xffffffffu); }
 
@@ -65,8 +69,9 @@ void WorkerPool::Stop() {
 void WorkerPool::Run(int count, int grain, Erased call, const void* body) {
   if (count <= 0) return;
   grain = std::max(1, grain);
-  if (workers_.empty() || count <= grain) {
-    for (int begin = 0; begin < count; begin += grain) call(body, begin, std::min(begin + grain, count), 0);
+  if (workers_.empty() || count <= grain || runningAs >= 0) {
+    const int worker = std::max(runningAs, 0);
+    for (int begin = 0; begin < count; begin += grain) call(body, begin, std::min(begin + grain, count), worker);
     return;
   }
   const uint32_t pass = ++pass_;
@@ -102,7 +107,9 @@ void WorkerPool::Work(uint32_t pass, int worker) {
                                        std::memory_order_acquire))
       continue;
     const int end = std::min(begin + grain, count);
+    runningAs = worker;
     call(body, begin, end, worker);
+    runningAs = -1;
     if (done_.fetch_add(end - begin, std::memory_order_acq_rel) + (end - begin) == count) done_.notify_one();
     ticket = ticket_.load(std::memory_order_acquire);
   }

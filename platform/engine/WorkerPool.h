@@ -30,7 +30,8 @@ class WorkerPool {
 
   /// Runs body(begin, end, worker) over [0, count) in chunks of at most `grain` items and returns
   /// when all are done. `worker` is in [0, threads()): 0 for the calling thread, so a body can keep
-  /// scratch space per worker. The body must not throw, nor start a pass itself.
+  /// scratch space per worker. The body must not throw; a pass it starts runs on its own thread
+  /// alone, as the same worker.
   template <typename Body>
   void For(int count, int grain, const Body& body) {
     Run(count, grain, [](const void* b, int begin, int end, int worker) {

@@ -47,6 +47,20 @@ TEST_P(Pool, PassesBackToBackSeeEachOthersResults) {
   for (int v : a) ASSERT_EQ(v, 201);
 }
 
+TEST_P(Pool, APassStartedInsideAPassRunsThereAsTheSameWorker) {
+  std::vector<std::atomic<int>> hits(64 * 32);
+  std::atomic<bool> sameWorker{true};
+  WorkerPool::Instance().For(64, 1, [&](int begin, int end, int outer) {
+    for (int i = begin; i < end; ++i)
+      WorkerPool::Instance().For(32, 4, [&, i](int b, int e, int inner) {
+        if (inner != outer) sameWorker = false;
+        for (int j = b; j < e; ++j) ++hits[static_cast<size_t>(i * 32 + j)];
+      });
+  });
+  EXPECT_TRUE(sameWorker);
+  for (const auto& h : hits) ASSERT_EQ(h, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Threads, Pool, ::testing::Values(1, 2, 5));
 
 TEST(PoolThreads, ChangeBetweenPassesAndNeverDropBelowOne) {
