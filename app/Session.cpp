@@ -50,6 +50,7 @@ engine::EngineConfig ConfigFrom(const Options& options, bool headless) {
   engine::EngineConfig config;
   config.headless = headless;
   config.seed = options.seed;
+  config.threads = options.threads;
   config.dataDir = engine::Application::DefaultDataPath(options.dataDir);
   config.contentDir = FindContent(options.contentDir);
   return config;

@@ -12,7 +12,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/SystemInfo.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WorkerPool.h"
 #include "platform/engine/World.h"
 
 #include <algorithm>
@@ -35,6 +37,7 @@ void Engine::Boot(const EngineConfig& config) {
                    Application::persistentDataPath().string()));
   PlayerPrefs::Open(Application::persistentDataPath() / "prefs.json");
   Random::InitState(config.seed);
+  WorkerPool::Instance().SetThreads(config.threads > 0 ? config.threads : SystemInfo::processorCount());
   Time::ResetClocks();
   fixedAccumulator_ = 0;
   Input::Reset();

@@ -24,6 +24,9 @@ struct EngineConfig {
   std::filesystem::path dataDir;
   /// Where the shipped content lives.
   std::filesystem::path contentDir;
+  /// Threads the platform layers' parallel passes use, the main thread included (0: one per
+  /// processor core). Results do not depend on it.
+  int threads = 0;
 };
 
 /// The engine: owner of the frame loop and its systems.
