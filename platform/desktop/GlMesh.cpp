@@ -39,7 +39,7 @@ void GlMesh::Upload(const PrimitiveMesh& mesh) {
   glGenBuffers(1, &copies_);
   glBindBuffer(GL_ARRAY_BUFFER, copies_);
   const GLsizei stride = kCopyFloats * sizeof(float);
-  for (unsigned i = 0; i < 5; ++i) {  // four matrix columns, then the colour
+  for (unsigned i = 0; i < 6; ++i) {  // four matrix columns, the colour, the emitted colour
     glEnableVertexAttribArray(2 + i);
     glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(i * 4 * sizeof(float)));
     glVertexAttribDivisor(2 + i, 1);
