@@ -1,5 +1,6 @@
 #include "content/scenes/SandboxScene.h"
 
+#include "content/scenes/QuitOnEscape.h"
 #include "content/scenes/SandboxDirector.h"
 #include "content/scenes/SandboxSettings.h"
 #include "content/scenes/SandboxWalker.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Renderer.h"
+#include "platform/figures/Figure.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshWalkable.h"
 #include "platform/particles/ParticleSystem.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/FallGuard.h"
+#include "platform/vehicle/LightBar.h"
 #include "platform/vehicle/TouchControlsBuilder.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleCatalog.h"
@@ -114,17 +117,20 @@ void BuildFire(const SandboxSettings& s) {
   }
 }
 
+// Pedestrians of every kind, mostly adults; each dressed from the wardrobe by its number.
 void BuildCrowd(const SandboxSettings& s) {
+  using engine::FigureKind;
+  constexpr FigureKind kMix[] = {FigureKind::Adult,  FigureKind::Adult,    FigureKind::Child, FigureKind::Adult,
+                                 FigureKind::Worker, FigureKind::Adult,    FigureKind::Child, FigureKind::Merchant,
+                                 FigureKind::Adult,  FigureKind::Passenger, FigureKind::Medic, FigureKind::Zombie};
   GameObject* crowd = GameObject::Create("Crowd");
   for (int i = 0; i < s.pedestrians; ++i) {
-    const Color shirt{engine::Random::Range(0.2f, 1.0f), engine::Random::Range(0.2f, 1.0f),
-                      engine::Random::Range(0.2f, 1.0f), 1};
-    GameObject* body = Look("Pedestrian", engine::PrimitiveType::Capsule, crowd->transform(), {0, kBodyHeight * 0.5f, 0},
-                            {kBodyRadius * 2, kBodyHeight * 0.5f, kBodyRadius * 2}, shirt);
+    GameObject* body = GameObject::Create("Pedestrian", crowd->transform());
+    engine::Figure::Attach(body, kMix[i % std::size(kMix)], static_cast<uint64_t>(i));
     auto* agent = body->AddComponent<engine::NavMeshAgent>();
     agent->SetRadius(kBodyRadius);
     agent->SetHeight(kBodyHeight);
-    agent->SetBaseOffset(kBodyHeight * 0.5f);
+    agent->SetBaseOffset(0);  // a figure stands on its object's origin
     agent->SetSpeed(s.pedestrianSpeed);
     auto* walker = body->AddComponent<SandboxWalker>();
     walker->agent = agent;
@@ -196,6 +202,7 @@ void EquipTruck(SandboxDirector& director) {
   jet->main.playOnAwake = false;
   director.waterJet = jet;
   director.waterSound = Sound(cannon, "water_jet", false, 1, 0.7f);
+  director.lightBar = truck.GetComponentInChildren<vehicle::LightBar>();
   auto* guard = truck.gameObject()->AddComponent<vehicle::FallGuard>();
   guard->respawnPosition = director.spawnPosition;
   guard->respawnRotation = director.spawnRotation;
@@ -221,7 +228,9 @@ void BuildSandboxScene() {
   camera->AddComponent<engine::AudioListener>();
   Sound(GameObject::Create("Music"), "bg_calm_1", true, 0, 0.25f);
 
-  auto* director = GameObject::Create("Sandbox Director")->AddComponent<SandboxDirector>();
+  GameObject* directing = GameObject::Create("Sandbox Director");
+  directing->AddComponent<QuitOnEscape>();
+  auto* director = directing->AddComponent<SandboxDirector>();
   BuildHud(*director, settings);
 
   // The truck starts at the south end of the road through the middle of the city, facing north.
