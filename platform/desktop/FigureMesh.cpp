@@ -15,8 +15,13 @@ using engine::Vector3;
 using glm::mat4;
 namespace Body = engine::FigureBody;
 
-// Segments round a limb, and round the torso and head.
-constexpr int kLimbSlices = 8, kRoundSlices = 12;
+// How finely a detail level shapes the parts: segments round a limb, round the torso and the
+// head's cap pieces, the head's rings and segments, and whether the face and hands are there.
+struct Fineness {
+  int limb, round, headRings, headSlices;
+  bool face;
+};
+constexpr Fineness kNear{6, 10, 7, 10, true}, kFar{4, 6, 4, 6, false};
 
 // A round part's outline as (radius, height) points from the bottom up; the normals follow the
 // outline (outward across it).
@@ -91,77 +96,73 @@ const Vector3 kSkull{0.88f, 1.05f, 0.95f};
 // The torso's squash (wider than deep).
 const Vector3 kTorso{1.35f, 1, 0.78f};
 
-void AddBody(FigureMesh& m) {
+void AddBody(FigureMesh& m, const Fineness& f) {
   using C = FigureColour;
   // Pelvis and torso.
-  Add(m, Turned({{0, -0.075f}, {0.05f, -0.07f}, {0.075f, -0.04f}, {0.082f, 0}, {0.08f, 0.04f}, {0.074f, 0.07f}, {0, 0.075f}},
-                kRoundSlices),
-      FigureBone::Hips, C::Trousers, At({0, 0, 0}, {1.25f, 1, 0.85f}));
+  Add(m, Turned({{0, -0.075f}, {0.07f, -0.05f}, {0.082f, 0}, {0.075f, 0.07f}, {0, 0.075f}}, f.round), FigureBone::Hips,
+      C::Trousers, At({0, 0, 0}, {1.25f, 1, 0.85f}));
   Add(m,
-      Turned({{0, -0.01f}, {0.072f, 0}, {0.075f, 0.05f}, {0.085f, 0.12f}, {0.092f, 0.175f}, {0.085f, 0.205f},
-              {0.055f, 0.228f}, {0, 0.235f}},
-             kRoundSlices),
+      Turned({{0, -0.01f}, {0.072f, 0}, {0.078f, 0.07f}, {0.092f, 0.175f}, {0.085f, 0.205f}, {0.055f, 0.228f},
+              {0, 0.235f}},
+             f.round),
       FigureBone::Chest, C::Shirt, At({0, 0, 0}, kTorso));
-  Add(m, Turned({{0.024f, 0.2f}, {0.023f, 0.26f}}, kLimbSlices), FigureBone::Chest, C::Skin, At({0, 0, 0}));
-  // Head, nose and eyes.
-  Add(m, Dome(Body::kHeadRadius, -90, 90, 8, 10), FigureBone::Head, C::Skin, At(kHead, kSkull));
-  Add(m, Box({0.018f, 0.024f, 0.02f}), FigureBone::Head, C::Skin, At({0, 0.078f, 0.058f}));
-  for (float side : {-1.0f, 1.0f})
-    Add(m, Box({0.014f, 0.01f, 0.01f}), FigureBone::Head, C::Eyes, At({side * 0.022f, 0.095f, 0.053f}));
+  // Head, and close by the neck, nose and eyes.
+  Add(m, Dome(Body::kHeadRadius, -90, 90, f.headRings, f.headSlices), FigureBone::Head, C::Skin, At(kHead, kSkull));
+  if (f.face) {
+    Add(m, Turned({{0.024f, 0.2f}, {0.023f, 0.26f}}, f.limb), FigureBone::Chest, C::Skin, At({0, 0, 0}));
+    Add(m, Box({0.018f, 0.024f, 0.02f}), FigureBone::Head, C::Skin, At({0, 0.078f, 0.058f}));
+    for (float side : {-1.0f, 1.0f}) {
+      PrimitiveMesh eye;
+      eye.AddQuad({0, 0, 0}, {0.007f, 0, 0}, {0, 0.005f, 0}, engine::Vec3::forward);
+      Add(m, eye, FigureBone::Head, C::Eyes, At({side * 0.022f, 0.095f, 0.059f}));
+    }
+  }
   // Arms: sleeves, forearms and hands.
-  const PrimitiveMesh sleeve = Turned(
-      {{0, -0.175f}, {0.022f, -0.168f}, {0.026f, -0.14f}, {0.03f, -0.04f}, {0.032f, 0}, {0.026f, 0.012f}, {0, 0.018f}},
-      kLimbSlices);
-  const PrimitiveMesh forearm =
-      Turned({{0, -Body::kForearm - 0.005f}, {0.02f, -Body::kForearm}, {0.027f, -0.01f}, {0, 0.015f}}, kLimbSlices);
-  const PrimitiveMesh hand = Dome(0.5f, -90, 90, 5, kLimbSlices);
-  Both(m, sleeve, FigureBone::UpperArmL, C::Shirt, At({0, 0, 0}));
-  Both(m, forearm, FigureBone::ForearmL, C::Skin, At({0, 0, 0}));
-  Both(m, hand, FigureBone::ForearmL, C::Skin,
-       At({0, -Body::kForearm - Body::kHand * 0.45f, 0.004f}, {0.034f, Body::kHand * 1.1f, 0.05f}));
+  Both(m, Turned({{0, -0.175f}, {0.024f, -0.165f}, {0.03f, -0.04f}, {0.03f, 0.012f}, {0, 0.018f}}, f.limb),
+       FigureBone::UpperArmL, C::Shirt, At({0, 0, 0}));
+  Both(m, Turned({{0, -Body::kForearm - 0.005f}, {0.02f, -Body::kForearm}, {0.027f, -0.01f}, {0, 0.015f}}, f.limb),
+       FigureBone::ForearmL, C::Skin, At({0, 0, 0}));
+  if (f.face)
+    Both(m, Dome(0.5f, -90, 90, 4, f.limb), FigureBone::ForearmL, C::Skin,
+         At({0, -Body::kForearm - Body::kHand * 0.45f, 0.004f}, {0.034f, Body::kHand * 1.1f, 0.05f}));
   // Legs: thighs, shins down to the ankle, shoes.
-  const PrimitiveMesh thigh = Turned(
-      {{0, -Body::kThigh - 0.01f}, {0.036f, -Body::kThigh}, {0.04f, -0.2f}, {0.05f, -0.05f}, {0.052f, 0}, {0.045f, 0.03f},
-       {0, 0.04f}},
-      kLimbSlices);
-  const PrimitiveMesh shin = Turned(
-      {{0, -Body::kShin - 0.01f}, {0.026f, -Body::kShin}, {0.03f, -0.2f}, {0.036f, -0.12f}, {0.038f, -0.04f},
-       {0.036f, 0}, {0, 0.02f}},
-      kLimbSlices);
-  Both(m, thigh, FigureBone::ThighL, C::Trousers, At({0, 0, 0}));
-  Both(m, shin, FigureBone::ShinL, C::Trousers, At({0, 0, 0}));
+  Both(m, Turned({{0, -Body::kThigh - 0.01f}, {0.037f, -Body::kThigh}, {0.05f, -0.05f}, {0.045f, 0.03f}, {0, 0.04f}},
+                 f.limb),
+       FigureBone::ThighL, C::Trousers, At({0, 0, 0}));
+  Both(m, Turned({{0, -Body::kShin - 0.01f}, {0.026f, -Body::kShin}, {0.037f, -0.08f}, {0.035f, 0}, {0, 0.02f}}, f.limb),
+       FigureBone::ShinL, C::Trousers, At({0, 0, 0}));
   Both(m, Box({0.055f, Body::kAnkle + 0.012f, 0.13f}), FigureBone::ShinL, C::Shoes,
        At({0, -Body::kShin - Body::kAnkle * 0.5f + 0.006f, 0.035f}));
 }
 
 // Hair over the crown and the back of the head, leaving the face free.
-void AddShortHair(FigureMesh& m) {
-  Add(m, Dome(Body::kHeadRadius * 1.08f, -15, 90, 5, 10), FigureBone::Head, FigureColour::Hair,
+void AddShortHair(FigureMesh& m, const Fineness& f) {
+  Add(m, Dome(Body::kHeadRadius * 1.08f, -15, 90, f.headRings - 2, f.headSlices), FigureBone::Head, FigureColour::Hair,
       At(kHead + Vector3{0, 0.004f, -0.004f}, kSkull, -30));
 }
 
-void AddPieces(FigureMesh& m, FigurePiece piece) {
+void AddPieces(FigureMesh& m, FigurePiece piece, const Fineness& f) {
   using C = FigureColour;
   switch (piece) {
     case FigurePiece::Body:
-      AddBody(m);
+      AddBody(m, f);
       break;
     case FigurePiece::ShortHair:
-      AddShortHair(m);
+      AddShortHair(m, f);
       break;
     case FigurePiece::LongHair:
-      AddShortHair(m);
+      AddShortHair(m, f);
       Add(m, Box({0.11f, 0.13f, 0.04f}), FigureBone::Head, C::Hair, At({0, 0.04f, -0.042f}, engine::Vec3::one, -8));
       break;
     case FigurePiece::Cap:
-      Add(m, Dome(Body::kHeadRadius * 1.12f, 5, 90, 4, 10), FigureBone::Head, C::Headwear,
+      Add(m, Dome(Body::kHeadRadius * 1.12f, 5, 90, f.headRings - 3, f.headSlices), FigureBone::Head, C::Headwear,
           At(kHead + Vector3{0, 0.012f, -0.002f}, {0.95f, 0.75f, 1.0f}));
       Add(m, Box({0.1f, 0.008f, 0.06f}), FigureBone::Head, C::Headwear, At({0, 0.106f, 0.07f}, engine::Vec3::one, 12));
       break;
     case FigurePiece::HardHat:
-      Add(m, Dome(Body::kHeadRadius * 1.2f, 0, 90, 4, 12), FigureBone::Head, C::Headwear,
+      Add(m, Dome(Body::kHeadRadius * 1.2f, 0, 90, f.headRings - 3, f.round), FigureBone::Head, C::Headwear,
           At(kHead + Vector3{0, 0.014f, 0}, {0.95f, 0.9f, 1.05f}));
-      Add(m, Turned({{0, 0}, {0.082f, 0}, {0.082f, 0.008f}, {0, 0.008f}}, 12), FigureBone::Head, C::Headwear,
+      Add(m, Turned({{0, 0}, {0.082f, 0}, {0.082f, 0.008f}, {0, 0.008f}}, f.round), FigureBone::Head, C::Headwear,
           At(kHead + Vector3{0, 0.012f, 0.004f}, {0.95f, 1, 1.08f}));
       break;
     case FigurePiece::Apron:
@@ -171,27 +172,27 @@ void AddPieces(FigureMesh& m, FigurePiece piece) {
         Add(m, Box({0.01f, 0.06f, 0.01f}), FigureBone::Chest, C::Garment, At({side * 0.045f, 0.205f, 0.062f}));
       break;
     case FigurePiece::Vest:
-      Add(m, Turned({{0.084f, 0.01f}, {0.088f, 0.06f}, {0.096f, 0.12f}, {0.1f, 0.175f}, {0.09f, 0.205f}}, kRoundSlices),
+      Add(m, Turned({{0.084f, 0.01f}, {0.09f, 0.07f}, {0.1f, 0.175f}, {0.09f, 0.205f}}, f.round),
           FigureBone::Chest, C::Garment, At({0, 0, 0}, kTorso));
       for (float y : {0.07f, 0.13f})
-        Add(m, Band(0.1f, y, y + 0.018f, kRoundSlices), FigureBone::Chest, C::Trim, At({0, 0, 0}, kTorso));
+        Add(m, Band(0.1f, y, y + 0.018f, f.round), FigureBone::Chest, C::Trim, At({0, 0, 0}, kTorso));
       break;
     case FigurePiece::Bag:
       Add(m, Box({0.035f, 0.11f, 0.13f}), FigureBone::Hips, C::Garment, At({0.115f, -0.03f, 0.01f}));
       Add(m, Box({0.016f, 0.3f, 0.008f}), FigureBone::Chest, C::Garment, At({0, 0.11f, 0.074f}, engine::Vec3::one, 0, 38));
       break;
     case FigurePiece::Stripes:
-      Add(m, Band(0.094f, 0.1f, 0.125f, kRoundSlices), FigureBone::Chest, C::Trim, At({0, 0, 0}, kTorso));
-      Both(m, Band(0.033f, -0.07f, -0.05f, kLimbSlices), FigureBone::UpperArmL, C::Trim, At({0, 0, 0}));
-      Both(m, Band(0.039f, -0.12f, -0.095f, kLimbSlices), FigureBone::ShinL, C::Trim, At({0, 0, 0}));
+      Add(m, Band(0.094f, 0.1f, 0.125f, f.round), FigureBone::Chest, C::Trim, At({0, 0, 0}, kTorso));
+      Both(m, Band(0.033f, -0.07f, -0.05f, f.limb), FigureBone::UpperArmL, C::Trim, At({0, 0, 0}));
+      Both(m, Band(0.04f, -0.12f, -0.095f, f.limb), FigureBone::ShinL, C::Trim, At({0, 0, 0}));
       break;
   }
 }
 }  // namespace
 
-FigureMesh FigureMesh::Build(FigurePiece piece) {
+FigureMesh FigureMesh::Build(FigurePiece piece, FigureDetail detail) {
   FigureMesh mesh;
-  AddPieces(mesh, piece);
+  AddPieces(mesh, piece, detail == FigureDetail::Near ? kNear : kFar);
   return mesh;
 }
 

@@ -22,6 +22,12 @@ enum class FigurePiece : uint8_t { Body, ShortHair, LongHair, Cap, HardHat, Apro
 /// Number of meshes.
 inline constexpr int kFigurePieces = 9;
 
+/// How finely a mesh is shaped: near figures in full, far ones with fewer segments and without
+/// the face and hands, which would be a pixel or two across.
+enum class FigureDetail : uint8_t { Near, Far };
+/// Number of detail levels.
+inline constexpr int kFigureDetails = 2;
+
 /// One corner of a triangle: position and normal in its bone's frame, the bone and the colour.
 struct FigureVertex {
   engine::Vector3 position;
@@ -35,8 +41,8 @@ struct FigureMesh {
   std::vector<FigureVertex> vertices;
   std::vector<uint32_t> indices;
 
-  /// The mesh of piece.
-  static FigureMesh Build(FigurePiece piece);
+  /// The mesh of piece at a detail level.
+  static FigureMesh Build(FigurePiece piece, FigureDetail detail);
 };
 
 }  // namespace desktop

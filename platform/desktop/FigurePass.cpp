@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <tuple>
 
@@ -20,6 +21,13 @@ namespace {
 // Per figure in the buffer texture: three rows of each bone's matrix, then the colours.
 constexpr int kBoneTexels = 3;
 constexpr int kFigureTexels = engine::kFigureBones * kBoneTexels + kFigureColours;
+// A figure that shows at least this many pixels tall is drawn in full detail.
+constexpr float kNearPixels = 110;
+
+// Index of a piece's mesh (and draw list) at a detail level.
+size_t MeshIndex(FigurePiece piece, FigureDetail detail) {
+  return static_cast<size_t>(piece) * kFigureDetails + static_cast<size_t>(detail);
+}
 
 // The vertex shader places each vertex with its figure's bone: the instance is an entry of the
 // mesh's draw list, which names the figure.
@@ -92,7 +100,8 @@ FigurePass::FigurePass()
   listLocation_ = program_.Uniform("uList");
   listStartLocation_ = program_.Uniform("uListStart");
   for (size_t i = 0; i < meshes_.size(); ++i) {
-    const FigureMesh mesh = FigureMesh::Build(static_cast<FigurePiece>(i));
+    const FigureMesh mesh =
+        FigureMesh::Build(static_cast<FigurePiece>(i / kFigureDetails), static_cast<FigureDetail>(i % kFigureDetails));
     Mesh& m = meshes_[i];
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
@@ -142,7 +151,7 @@ FigurePass::~FigurePass() {
   glDeleteBuffers(1, &listBuffer_);
 }
 
-int FigurePass::Collect(const glm::mat4& viewProjection) {
+int FigurePass::Collect(const glm::mat4& viewProjection, const glm::vec3& eye, float pointScale) {
   figureData_.clear();
   for (auto& list : lists_) list.clear();
   int drawn = 0;
@@ -162,8 +171,10 @@ int FigurePass::Collect(const glm::mat4& viewProjection) {
     for (const engine::Color& c : {look.skin, look.shirt, look.trousers, look.hairColor, look.shoes, look.garmentColor,
                                    look.headwearColor, look.trim, look.eyes})
       figureData_.push_back(Texel(c));
-    lists_[static_cast<size_t>(FigurePiece::Body)].push_back(drawn);
-    PiecesOf(look, [&](FigurePiece piece) { lists_[static_cast<size_t>(piece)].push_back(drawn); });
+    const float pixels = look.height * pointScale / std::max(glm::distance(eye, middle), 0.1f);
+    const FigureDetail detail = pixels >= kNearPixels ? FigureDetail::Near : FigureDetail::Far;
+    lists_[MeshIndex(FigurePiece::Body, detail)].push_back(drawn);
+    PiecesOf(look, [&](FigurePiece piece) { lists_[MeshIndex(piece, detail)].push_back(drawn); });
     ++drawn;
   }
   return drawn;
@@ -178,9 +189,9 @@ void FigurePass::Upload(unsigned buffer, size_t& capacity, const void* data, siz
   glBufferSubData(GL_TEXTURE_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
-void FigurePass::Draw(const glm::mat4& viewProjection, const SceneLighting& lighting, float dt) {
+void FigurePass::Draw(const glm::mat4& viewProjection, const SceneLighting& lighting, float pointScale, float dt) {
   engine::FigureSystem::Get().UpdatePoses(dt);
-  if (Collect(viewProjection) == 0) return;
+  if (Collect(viewProjection, lighting.eye, pointScale) == 0) return;
   allLists_.clear();
   for (const auto& list : lists_) allLists_.insert(allLists_.end(), list.begin(), list.end());
   Upload(figureBuffer_, figureCapacity_, figureData_.data(), figureData_.size() * sizeof(glm::vec4));

@@ -27,8 +27,9 @@ class FigurePass {
   FigurePass& operator=(const FigurePass&) = delete;
 
   /// Poses the figures by dt seconds of game time and draws those inside viewProjection's view,
-  /// lit by lighting, into the bound frame buffer (depth test on).
-  void Draw(const glm::mat4& viewProjection, const SceneLighting& lighting, float dt);
+  /// lit by lighting, into the bound frame buffer (depth test on); pointScale is the size in pixels
+  /// of one metre at one metre's distance, which picks each figure's detail level.
+  void Draw(const glm::mat4& viewProjection, const SceneLighting& lighting, float pointScale, float dt);
 
  private:
   struct Mesh {
@@ -36,21 +37,21 @@ class FigurePass {
     int indexCount = 0;
   };
   // Appends the visible figures' data and fills the draw lists; returns how many figures are drawn.
-  int Collect(const glm::mat4& viewProjection);
+  int Collect(const glm::mat4& viewProjection, const glm::vec3& eye, float pointScale);
   // Uploads data into buffer (its texture reading it as format), growing it to twice the need.
   static void Upload(unsigned buffer, size_t& capacity, const void* data, size_t bytes);
 
   GlProgram program_;
   SceneLighting::Uniforms lighting_;
   int viewProjectionLocation_, figuresLocation_, listLocation_, listStartLocation_;
-  std::array<Mesh, kFigurePieces> meshes_;
+  std::array<Mesh, kFigurePieces * kFigureDetails> meshes_;  // by piece, then detail level
   unsigned figureBuffer_ = 0, figureTexture_ = 0, listBuffer_ = 0, listTexture_ = 0;
   size_t figureCapacity_ = 0, listCapacity_ = 0;  // bytes the buffers hold
   int maxFigures_ = 0;                             // what the buffer texture can address
   bool warned_ = false;                            // that more figures are seen than it can
   // Reused every frame: per drawn figure its bones' rows and colours; per mesh the figures that have it.
   std::vector<glm::vec4> figureData_;
-  std::array<std::vector<int32_t>, kFigurePieces> lists_;
+  std::array<std::vector<int32_t>, kFigurePieces * kFigureDetails> lists_;
   std::vector<int32_t> allLists_;
   engine::FigureBones bones_;
 };

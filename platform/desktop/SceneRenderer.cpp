@@ -130,20 +130,22 @@ void SceneRenderer::Draw(int width, int height) {
   lighting.fog = {fog.r, fog.g, fog.b};
   lighting.fogRange = {camera->farClipPlane * kFogStart, camera->farClipPlane};
 
+  // Pixels one metre covers at one metre's distance.
+  const float pointScale = static_cast<float>(height) / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
+
   program_.Use();
   lighting_.Apply(lighting);
   glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   // Every shape's copies in one draw, and the figures; opaque shapes first, so that see-through
   // ones blend over what lies behind them.
   DrawShapes(opaque_);
-  figures_.Draw(viewProjection, lighting, engine::Time::deltaTime());
+  figures_.Draw(viewProjection, lighting, pointScale, engine::Time::deltaTime());
   // The sky only where nothing stands, so its pixels are shaded once; see-through shapes and
   // particles blend over it.
   if (sky) sky_.Draw(glm::inverse(viewProjection), background, lightDirection, light != nullptr);
   program_.Use();
   DrawShapes(blended_);
 
-  const float pointScale = static_cast<float>(height) / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
   particles_.Draw(engine::ParticleSystemManager::Get().systems(), viewProjection, pointScale);
   glBindVertexArray(0);
   glUseProgram(0);

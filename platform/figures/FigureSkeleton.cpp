@@ -254,16 +254,17 @@ Joints Compose(const FigureLook& look, const FigurePose& pose, FigureAction acti
   return j;
 }
 
-// How far the hips must come down for the lower foot to reach the ground, in body heights.
+// How far the hips must come down for the lower sole to reach the ground, in body heights. The
+// foot hangs below the ankle along the shin, so a bent leg reaches down less.
 float GroundDrop(const Joints& j) {
   float reach = 0;
   for (int side : {L, R}) {
     const float thigh = j.hipPitch[side] * Mathf::Deg2Rad, shin = (j.hipPitch[side] - j.knee[side]) * Mathf::Deg2Rad;
-    const float down = (Body::kThigh * std::cos(thigh) + Body::kShin * std::cos(shin)) *
+    const float down = (Body::kThigh * std::cos(thigh) + (Body::kShin + Body::kAnkle) * std::cos(shin)) *
                        std::cos(j.hipRoll[side] * Mathf::Deg2Rad);
     reach = std::max(reach, down);
   }
-  const float drop = std::max(0.0f, Body::kHip - Body::kAnkle - reach);
+  const float drop = std::max(0.0f, Body::kHip - reach);
   return drop - std::min(drop, 2 * kFootRoll) * 0.5f;
 }
 
