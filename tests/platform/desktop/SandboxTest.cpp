@@ -1,11 +1,12 @@
-// The sandbox scene run headless: the HUD's reset button and figures, the truck's looks, and the
-// crowd on the navigation mesh.
+// The sandbox scene run headless: the HUD's reset button and figures, the truck's looks, siren and
+// light bar, and the crowd on the navigation mesh.
 #include "content/scenes/SandboxDirector.h"
 #include "content/scenes/SandboxScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/figures/Figure.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
@@ -59,6 +60,7 @@ TEST_F(SandboxTest, ClickingTheResetButtonPutsTheDrivenTruckBackAtRest) {
 TEST_F(SandboxTest, EveryPedestrianWalksAndStaysOnTheNavigationMeshFor600Frames) {
   const auto agents = engine::Object::FindObjectsOfType<engine::NavMeshAgent>();
   ASSERT_EQ(agents.size(), 50u);
+  for (const auto* a : agents) EXPECT_NE(a->GetComponent<engine::Figure>(), nullptr) << "drawn as a figure";
   std::vector<Vector3> start;
   for (const auto* a : agents) start.push_back(a->nextPosition());
   Frames(600);
@@ -73,6 +75,18 @@ TEST_F(SandboxTest, EveryPedestrianWalksAndStaysOnTheNavigationMeshFor600Frames)
     walked += engine::Vec3::Distance(a->nextPosition(), start[i]) > 2.0f ? 1 : 0;
   }
   EXPECT_GT(walked, 40);
+}
+
+TEST_F(SandboxTest, TheSirenKeySoundsTheSirenAndFlashesTheLightBar) {
+  ASSERT_TRUE(director->lightBar && director->siren);
+  for (bool on : {true, false}) {
+    engine::Input::FeedKey(engine::KeyCode::J, true);
+    Frames(1);
+    engine::Input::FeedKey(engine::KeyCode::J, false);
+    Frames(1);
+    EXPECT_EQ(director->lightBar->flashing(), on);
+    EXPECT_EQ(director->siren->isPlaying(), on);
+  }
 }
 
 TEST_F(SandboxTest, TheTimeScaleSliderSetsTheGameSpeed) {
