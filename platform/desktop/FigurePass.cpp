@@ -1,5 +1,6 @@
 #include "platform/desktop/FigurePass.h"
 
+#include "platform/desktop/GlStream.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Text.h"
@@ -180,22 +181,14 @@ int FigurePass::Collect(const glm::mat4& viewProjection, const glm::vec3& eye, f
   return drawn;
 }
 
-void FigurePass::Upload(unsigned buffer, size_t& capacity, const void* data, size_t bytes) {
-  glBindBuffer(GL_TEXTURE_BUFFER, buffer);
-  if (bytes > capacity) {
-    capacity = bytes * 2;
-    glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_TEXTURE_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
-}
-
 void FigurePass::Draw(const glm::mat4& viewProjection, const SceneLighting& lighting, float pointScale, float dt) {
   engine::FigureSystem::Get().UpdatePoses(dt);
   if (Collect(viewProjection, lighting.eye, pointScale) == 0) return;
   allLists_.clear();
   for (const auto& list : lists_) allLists_.insert(allLists_.end(), list.begin(), list.end());
-  Upload(figureBuffer_, figureCapacity_, figureData_.data(), figureData_.size() * sizeof(glm::vec4));
-  Upload(listBuffer_, listCapacity_, allLists_.data(), allLists_.size() * sizeof(int32_t));
+  StreamToBuffer(GL_TEXTURE_BUFFER, figureBuffer_, figureCapacity_, figureData_.data(),
+                 figureData_.size() * sizeof(glm::vec4));
+  StreamToBuffer(GL_TEXTURE_BUFFER, listBuffer_, listCapacity_, allLists_.data(), allLists_.size() * sizeof(int32_t));
   glBindBuffer(GL_TEXTURE_BUFFER, 0);
 
   program_.Use();

@@ -38,8 +38,6 @@ class FigurePass {
   };
   // Appends the visible figures' data and fills the draw lists; returns how many figures are drawn.
   int Collect(const glm::mat4& viewProjection, const glm::vec3& eye, float pointScale);
-  // Uploads data into buffer (its texture reading it as format), growing it to twice the need.
-  static void Upload(unsigned buffer, size_t& capacity, const void* data, size_t bytes);
 
   GlProgram program_;
   SceneLighting::Uniforms lighting_;

@@ -28,7 +28,7 @@ class GlMesh {
   void Release();
 
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, copies_ = 0;
-  size_t copyCapacity_ = 0;  // floats the copy buffer holds
+  size_t copyCapacity_ = 0;  // bytes the copy buffer holds
   int indexCount_ = 0;
 };
 
