@@ -43,7 +43,7 @@ using engine::Vector3;
 namespace {
 // Pavement between a block's edge and its buildings, and the alleys between buildings, in metres.
 constexpr float kPavement = 3.0f, kAlley = 2.0f;
-// Pedestrians: body height and radius in metres.
+// Pedestrians' navigation agents: height and radius in metres.
 constexpr float kBodyHeight = 1.8f, kBodyRadius = 0.3f;
 
 const Color kGround{0.36f, 0.45f, 0.32f, 1};

@@ -70,6 +70,4 @@ FigureAction FigurePoseTable::ActionFor(std::string_view stateName, std::string_
   return FigureAction::Stand;
 }
 
-std::string_view FigurePoseTable::NameOf(FigureAction action) { return kNames[static_cast<size_t>(action)]; }
-
 }  // namespace engine

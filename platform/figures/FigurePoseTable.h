@@ -23,8 +23,6 @@ class FigurePoseTable {
   /// The action for the clip named clipName when the table lists it, else for the state named
   /// stateName; Stand (with one warning per state name) when it lists neither.
   FigureAction ActionFor(std::string_view stateName, std::string_view clipName = {}) const;
-  /// The action's name in the table ("stand", "walk", "look", …).
-  static std::string_view NameOf(FigureAction action);
 
  private:
   std::string source_;
