@@ -1,9 +1,8 @@
 #include "platform/audio/SoundBank.h"
 
 #include "platform/audio/Synthesizer.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/ContentTable.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Files.h"
 #include "platform/engine/TableEntryReader.h"
 #include "platform/engine/Text.h"
 
@@ -20,22 +19,16 @@ using nlohmann::json;
 constexpr float kLongestClip = 60;
 
 struct Bank {
-  std::filesystem::path file;
   std::vector<ClipRecipe> recipes;
-  std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
+  std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;  // made so far
 };
 
 Bank& TheBank() {
-  static Bank bank;
-  const std::filesystem::path file = Application::dataPath() / "Resources" / "Audio" / "clips.json";
-  if (bank.file != file) {
-    bank = Bank{file, {}, {}};
-    if (auto text = Files::ReadAllText(file))
-      bank.recipes = SoundBank::Parse(*text, file.filename().string());
-    else
-      Debug::LogWarning(Str("Sound bank ", file.string(), " cannot be read; the game has no sounds"));
-  }
-  return bank;
+  static ContentTable<Bank> bank(
+      "Sound bank", "Resources/Audio/clips.json",
+      [](std::string_view text, std::string_view source) { return Bank{SoundBank::Parse(text, source), {}}; },
+      "the game has no sounds");
+  return bank.Get();
 }
 
 ClipRecipe::Part ReadPart(const json& j, TableEntryReader& r) {

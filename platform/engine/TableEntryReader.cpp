@@ -74,18 +74,48 @@ void TableEntryReader::Size(const json& object, const char* key, Vector3& out, s
   out = v;
 }
 
-void TableEntryReader::Colour(const json& object, const char* key, Color& out) {
-  auto it = object.find(key);
-  if (it == object.end()) return;
-  if (!it->is_array() || it->size() != 4) return Fail(Str("'", key, "' must be [red, green, blue, alpha]"));
+namespace {
+// Reads a colour from [red, green, blue, alpha] in [0, 1]; the fault when value is not one, else null.
+const char* ReadColour(const json& value, Color& out) {
+  if (!value.is_array() || value.size() != 4) return "must be [red, green, blue, alpha]";
   float c[4];
   for (int i = 0; i < 4; ++i) {
-    const json& v = (*it)[i];
-    if (!v.is_number() || v.get<float>() < 0 || v.get<float>() > 1)
-      return Fail(Str("'", key, "' needs four numbers in [0, 1]"));
+    const json& v = value[i];
+    if (!v.is_number() || v.get<float>() < 0 || v.get<float>() > 1) return "needs four numbers in [0, 1]";
     c[i] = v.get<float>();
   }
   out = {c[0], c[1], c[2], c[3]};
+  return nullptr;
+}
+}  // namespace
+
+void TableEntryReader::Colour(const json& object, const char* key, Color& out) {
+  auto it = object.find(key);
+  if (it == object.end()) return;
+  Color c;
+  if (const char* fault = ReadColour(*it, c)) return Fail(Str("'", key, "' ", fault));
+  out = c;
+}
+
+void TableEntryReader::Colours(const json& object, const char* key, std::vector<Color>& out) {
+  auto it = object.find(key);
+  if (it == object.end()) return;
+  if (!it->is_array() || it->empty()) return Fail(Str("'", key, "' must be a non-empty array of colours"));
+  std::vector<Color> colours(it->size());
+  for (size_t i = 0; i < it->size(); ++i)
+    if (const char* fault = ReadColour((*it)[i], colours[i])) return Fail(Str("'", key, "' colour ", i, " ", fault));
+  out = std::move(colours);
+}
+
+void TableEntryReader::Range(const json& object, const char* key, float& lo, float& hi, float min, float max) {
+  auto it = object.find(key);
+  if (it == object.end()) return;
+  if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+    return Fail(Str("'", key, "' must be [lowest, highest]"));
+  const float a = (*it)[0].get<float>(), b = (*it)[1].get<float>();
+  if (a < min || b > max || a > b) return Fail(Str("'", key, "' must lie in [", min, ", ", max, "], lowest first"));
+  lo = a;
+  hi = b;
 }
 
 const json* TableEntryReader::Block(const json& object, const char* key) {
@@ -98,23 +128,40 @@ const json* TableEntryReader::Block(const json& object, const char* key) {
   return &*it;
 }
 
+int TableEntryReader::IndexOf(const json& value, const char* key, std::span<const std::string_view> names) {
+  const std::string v = value.is_string() ? value.get<std::string>() : "";
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == v) return static_cast<int>(i);
+  std::string list;
+  for (size_t i = 0; i < names.size(); ++i) list += Str(i == 0 ? "" : ", ", "\"", names[i], "\"");
+  Fail(Str("'", key, "' must be one of ", list));
+  return -1;
+}
+
 void TableEntryReader::Choice(const json& object, const char* key, int& index,
                               std::initializer_list<std::string_view> names) {
+  Choice(object, key, index, std::span<const std::string_view>(names.begin(), names.size()));
+}
+
+void TableEntryReader::Choice(const json& object, const char* key, int& index,
+                              std::span<const std::string_view> names) {
   auto it = object.find(key);
   if (it == object.end()) return;
-  const std::string v = it->is_string() ? it->get<std::string>() : "";
-  int i = 0;
-  for (std::string_view n : names) {
-    if (n == v) {
-      index = i;
-      return;
-    }
-    ++i;
+  if (const int i = IndexOf(*it, key, names); i >= 0) index = i;
+}
+
+void TableEntryReader::Choices(const json& object, const char* key, std::vector<int>& indices,
+                               std::span<const std::string_view> names) {
+  auto it = object.find(key);
+  if (it == object.end()) return;
+  if (!it->is_array() || it->empty()) return Fail(Str("'", key, "' must be a non-empty array of names"));
+  std::vector<int> found;
+  for (const json& v : *it) {
+    const int i = IndexOf(v, key, names);
+    if (i < 0) return;
+    found.push_back(i);
   }
-  std::string list;
-  i = 0;
-  for (std::string_view n : names) list += Str(i++ == 0 ? "" : ", ", "\"", n, "\"");
-  Fail(Str("'", key, "' must be one of ", list));
+  indices = std::move(found);
 }
 
 }  // namespace engine

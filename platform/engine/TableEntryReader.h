@@ -9,8 +9,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -44,12 +46,24 @@ class TableEntryReader {
   void Size(const nlohmann::json& object, const char* key, Vector3& out, std::string_view shape);
   /// An array of four numbers in [0, 1], red, green, blue and alpha.
   void Colour(const nlohmann::json& object, const char* key, Color& out);
+  /// A non-empty array of colours, each as Colour reads one.
+  void Colours(const nlohmann::json& object, const char* key, std::vector<Color>& out);
+  /// [lo, hi] with min <= lo <= hi <= max.
+  void Range(const nlohmann::json& object, const char* key, float& lo, float& hi, float min, float max);
   /// A nested block: absent gives null, anything but an object is a fault.
   const nlohmann::json* Block(const nlohmann::json& object, const char* key);
   /// One of names; index receives its position.
   void Choice(const nlohmann::json& object, const char* key, int& index, std::initializer_list<std::string_view> names);
+  /// One of names, from a list kept elsewhere.
+  void Choice(const nlohmann::json& object, const char* key, int& index, std::span<const std::string_view> names);
+  /// A non-empty array of names, each one of names; indices receives their positions.
+  void Choices(const nlohmann::json& object, const char* key, std::vector<int>& indices,
+               std::span<const std::string_view> names);
 
  private:
+  // Position of value among names, or -1 after recording the fault that names key and the list.
+  int IndexOf(const nlohmann::json& value, const char* key, std::span<const std::string_view> names);
+
   std::string_view source_;
   std::string_view entryKind_;
   size_t index_;

@@ -1,36 +1,23 @@
 #include "platform/particles/ParticleEffects.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/ContentTable.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Files.h"
 #include "platform/engine/TableEntryReader.h"
 #include "platform/engine/Text.h"
 
 #include <nlohmann/json.hpp>
-
-#include <filesystem>
 
 namespace engine {
 
 namespace {
 using nlohmann::json;
 
-struct Table {
-  std::filesystem::path file;
-  std::vector<std::pair<std::string, ParticleSettings>> effects;
-};
+using Effects = std::vector<std::pair<std::string, ParticleSettings>>;
 
-const Table& TheTable() {
-  static Table table;
-  const std::filesystem::path file = Application::dataPath() / "Resources" / "Particles" / "effects.json";
-  if (table.file != file) {
-    table = Table{file, {}};
-    if (auto text = Files::ReadAllText(file))
-      table.effects = ParticleEffects::Parse(*text, file.filename().string());
-    else
-      Debug::LogWarning(Str("Particle effect table ", file.string(), " cannot be read; effects keep their defaults"));
-  }
-  return table;
+Effects& TheTable() {
+  static ContentTable<Effects> table("Particle effect table", "Resources/Particles/effects.json",
+                                     &ParticleEffects::Parse, "effects keep their defaults");
+  return table.Get();
 }
 
 void ReadDirection(const json& e, TableEntryReader& r, Vector3& out) {
@@ -100,7 +87,7 @@ std::vector<std::pair<std::string, ParticleSettings>> ParticleEffects::Parse(std
 }
 
 const ParticleSettings* ParticleEffects::Find(std::string_view name) {
-  for (const auto& [n, settings] : TheTable().effects)
+  for (const auto& [n, settings] : TheTable())
     if (n == name) return &settings;
   Debug::LogWarning(Str("Particle effects: no effect named \"", name, "\""));
   return nullptr;
