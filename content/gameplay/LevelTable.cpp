@@ -122,7 +122,8 @@ bool ReadAction(TableReader& reader, const json& a, const std::string& field, Ro
     out.kind = RouteAction::Kind::Click;
     return reader.Text(a, field, "click", out.path, true);
   }
-  reader.Fail(field, Str("must be \"stop\", {\"wait\": seconds} or {\"click\": \"path of a control\"}, not ", TableReader::Shown(a)));
+  reader.Fail(field, Str("must be \"stop\", {\"wait\": seconds} or {\"click\": \"path of a control\"}, not ",
+                         TableReader::Shown(a)));
   return false;
 }
 

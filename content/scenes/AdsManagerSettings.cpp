@@ -14,10 +14,10 @@ AdsManagerSettings AdsManagerSettings::Load() {
   engine::TableReader r(kFile, engine::TablePolicy::Warn);
   const auto table = r.Open();
   if (!table) return s;
-  r.KnownKeys(*table, "", {"androidLumoraAppId", "iOSLumoraAppId", "storePlatform", "androidStorePageUrl",
-                           "iosStorePageUrl", "applicationIdentifier", "iosRateusAppId", "androidMoreGamesUrl",
-                           "iOSMoreGamesUrl", "privacyPolicyUrl", "skipFirstMainMenu", "skipFirstGamePlay",
-                           "skipFirstPause", "bannerPosition"});
+  r.KnownKeys(*table, "",
+              {"androidLumoraAppId", "iOSLumoraAppId", "storePlatform", "androidStorePageUrl", "iosStorePageUrl",
+               "applicationIdentifier", "iosRateusAppId", "androidMoreGamesUrl", "iOSMoreGamesUrl", "privacyPolicyUrl",
+               "skipFirstMainMenu", "skipFirstGamePlay", "skipFirstPause", "bannerPosition"});
   r.Text(*table, "", "androidLumoraAppId", s.androidLumoraAppId, false);
   r.Text(*table, "", "iOSLumoraAppId", s.iOSLumoraAppId, false);
   r.Choice(*table, "", "storePlatform", s.storePlatform,

@@ -20,7 +20,8 @@ void ReadPromotion(TableReader& r, const json& root, MenuSettings& s) {
     if (const auto value = DeveloperFromName(developer))
       s.developer = *value;
     else
-      r.Fail("promotion.developer", Str("names no developer, not \"", developer, "\"; keeping ", DeveloperName(s.developer)));
+      r.Fail("promotion.developer",
+             Str("names no developer, not \"", developer, "\"; keeping ", DeveloperName(s.developer)));
   }
   r.Number(*p, "promotion", "repeatRate", s.promotionRepeatRate, 1, 60, false);
 }
@@ -58,8 +59,9 @@ MenuSettings MenuSettings::Load() {
   TableReader r("data/menus.json", engine::TablePolicy::Warn);
   const auto root = r.Open();
   if (!root) return s;
-  r.KnownKeys(*root, "",
-              {"splashWaitTime", "mainMenuSplashTime", "turntableSpeed", "ratingStar", "promotion", "banner", "popups"});
+  r.KnownKeys(
+      *root, "",
+      {"splashWaitTime", "mainMenuSplashTime", "turntableSpeed", "ratingStar", "promotion", "banner", "popups"});
   r.Number(*root, "", "splashWaitTime", s.splashWaitTime, 0.5f, 30, false);
   r.Number(*root, "", "mainMenuSplashTime", s.mainMenuSplashTime, 0, 10, false);
   r.Number(*root, "", "turntableSpeed", s.turntableSpeed, 0, 180, false);

@@ -19,9 +19,8 @@ OrnamentSettings OrnamentSettings::Load() {
   }
   if (const nlohmann::json* glider = r.Block(*root, "", "paraglider", false)) {
     const nlohmann::json& p = *glider;
-    r.KnownKeys(
-        p, "paraglider",
-        {"slowSpeed", "fastSpeed", "throttlePeriod", "turnRate", "climbRate", "sinkRate", "lowest", "highest"});
+    r.KnownKeys(p, "paraglider",
+                {"slowSpeed", "fastSpeed", "throttlePeriod", "turnRate", "climbRate", "sinkRate", "lowest", "highest"});
     r.Number(p, "paraglider", "slowSpeed", s.gliderSlowSpeed, 0, 30, false);
     r.Number(p, "paraglider", "fastSpeed", s.gliderFastSpeed, 0, 30, false);
     r.Number(p, "paraglider", "throttlePeriod", s.throttlePeriod, 1, 120, false);

@@ -16,8 +16,9 @@ constexpr float kFarthest = 50;
 PopulationPlan::WorkerPlan ReadWorker(TableReader& r, const json& e, const std::string& at) {
   using Type = crowd::Profession::ProfessionType;
   PopulationPlan::WorkerPlan w;
-  r.KnownKeys(e, at, {"profession", "count", "actor", "base", "radiusAttraction", "freedomDelivery", "production",
-                      "transaction"});
+  r.KnownKeys(
+      e, at,
+      {"profession", "count", "actor", "base", "radiusAttraction", "freedomDelivery", "production", "transaction"});
   r.Choice(e, at, "profession", w.profession, {{"One_State", Type::One_State}, {"Two_States", Type::Two_States}});
   r.Int(e, at, "count", w.count, 0, 100, false);
   r.Text(e, at, "actor", w.actor, false);

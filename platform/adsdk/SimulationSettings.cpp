@@ -13,8 +13,9 @@ constexpr const char* kFile = "data/adsdk.json";
 void ReadKind(TableReader& r, const json& table, const char* name, KindSettings& s) {
   const json* block = r.Block(table, "", name, false);
   if (!block) return;
-  r.KnownKeys(*block, name, {"fillSeconds", "fillRate", "failFirst", "precacheRate", "retrySeconds", "closeDelay",
-                             "duration", "revenue"});
+  r.KnownKeys(
+      *block, name,
+      {"fillSeconds", "fillRate", "failFirst", "precacheRate", "retrySeconds", "closeDelay", "duration", "revenue"});
   r.Number(*block, name, "fillSeconds", s.fillSeconds, 0, 600, false);
   r.Number(*block, name, "fillRate", s.fillRate, 0, 1, false);
   r.Int(*block, name, "failFirst", s.failFirst, 0, 1000, false);
@@ -71,8 +72,9 @@ SimulationSettings SimulationSettings::Load() {
   TableReader r(kFile, engine::TablePolicy::Warn);
   const auto table = r.Open();
   if (!table) return s;
-  r.KnownKeys(*table, "", {"interstitial", "banner", "rewardedVideo", "mrec", "reward", "placements", "consent",
-                           "network", "currency"});
+  r.KnownKeys(
+      *table, "",
+      {"interstitial", "banner", "rewardedVideo", "mrec", "reward", "placements", "consent", "network", "currency"});
   ReadKind(r, *table, "interstitial", s.interstitial);
   ReadKind(r, *table, "banner", s.banner);
   ReadKind(r, *table, "rewardedVideo", s.rewardedVideo);

@@ -38,8 +38,9 @@ Bank& TheBank() {
 
 ClipRecipe::Part ReadPart(const json& j, std::string_view field, TableReader& r) {
   ClipRecipe::Part p;
-  r.KnownKeys(j, field, {"wave", "start", "length", "hz", "toHz", "fmHz", "fmDepth", "fmSquare", "volume",
-                            "attack", "release", "tremoloHz", "tremoloDepth", "lowpass"});
+  r.KnownKeys(j, field,
+              {"wave", "start", "length", "hz", "toHz", "fmHz", "fmDepth", "fmSquare", "volume", "attack", "release",
+               "tremoloHz", "tremoloDepth", "lowpass"});
   int wave = 0;
   r.Choice(j, "wave", wave, {"sine", "square", "saw", "triangle", "noise"});
   p.wave = static_cast<ClipRecipe::Wave>(wave);
@@ -74,7 +75,8 @@ ClipRecipe ReadRecipe(const json& e, TableReader& r) {
     if (!r.Object((*parts)[i], field)) break;
     const ClipRecipe::Part& part = recipe.parts.emplace_back(ReadPart((*parts)[i], field, r));
     if (r.ok() && part.start >= recipe.length)
-      r.Fail(TableReader::Join(field, "start"), Str("must lie before the clip's end at ", recipe.length, ", not ", part.start));
+      r.Fail(TableReader::Join(field, "start"),
+             Str("must lie before the clip's end at ", recipe.length, ", not ", part.start));
   }
   return recipe;
 }

@@ -106,8 +106,8 @@ void TableReader::Refuse(std::string_view field, std::string_view allowed, const
 }
 
 template <typename T>
-bool TableReader::Real(const json& object, std::string_view prefix, const char* key, T& out, T lo, T hi,
-                       bool lowOpen, bool required) {
+bool TableReader::Real(const json& object, std::string_view prefix, const char* key, T& out, T lo, T hi, bool lowOpen,
+                       bool required) {
   const json* v = Member(object, prefix, key, required);
   if (!v) return !required;
   const auto x = AsReal<T>(*v);
@@ -132,8 +132,8 @@ bool TableReader::Int(const json& object, std::string_view prefix, const char* k
   return true;
 }
 
-bool TableReader::Number(const json& object, std::string_view prefix, const char* key, float& out, float lo,
-                         float hi, bool required) {
+bool TableReader::Number(const json& object, std::string_view prefix, const char* key, float& out, float lo, float hi,
+                         bool required) {
   return Real(object, prefix, key, out, lo, hi, false, required);
 }
 
@@ -153,8 +153,7 @@ bool TableReader::Bool(const json& object, std::string_view prefix, const char* 
   return true;
 }
 
-bool TableReader::Text(const json& object, std::string_view prefix, const char* key, std::string& out,
-                       bool required) {
+bool TableReader::Text(const json& object, std::string_view prefix, const char* key, std::string& out, bool required) {
   const json* v = Member(object, prefix, key, required);
   if (!v) return !required;
   if (!v->is_string() || v->get_ref<const std::string&>().empty()) {
@@ -180,8 +179,7 @@ bool TableReader::Texts(const json& object, std::string_view prefix, const char*
   return true;
 }
 
-bool TableReader::Link(const json& object, std::string_view prefix, const char* key, std::string& out,
-                       bool required) {
+bool TableReader::Link(const json& object, std::string_view prefix, const char* key, std::string& out, bool required) {
   const json* v = Member(object, prefix, key, required);
   if (!v) return !required;
   const std::string_view link = v->is_string() ? std::string_view(v->get_ref<const std::string&>()) : "";
@@ -208,16 +206,15 @@ bool TableReader::Pick(const json& object, std::string_view prefix, const char* 
   return false;
 }
 
-bool TableReader::Range(const json& object, std::string_view prefix, const char* key, float& lo, float& hi,
-                        float least, float most, bool required) {
+bool TableReader::Range(const json& object, std::string_view prefix, const char* key, float& lo, float& hi, float least,
+                        float most, bool required) {
   const json* v = Member(object, prefix, key, required);
   if (!v) return !required;
   float pair[2];
   const bool numbers = Numbers(*v, 2, -kUnbounded, kUnbounded, false, pair);
   if (numbers && pair[0] > pair[1]) std::swap(pair[0], pair[1]);
   if (!numbers || !(pair[0] >= least && pair[1] <= most)) {
-    Refuse(Join(prefix, key), Str("[low, high] in [", least, ", ", most, "]"), *v,
-           Str("keeping [", lo, ", ", hi, "]"));
+    Refuse(Join(prefix, key), Str("[low, high] in [", least, ", ", most, "]"), *v, Str("keeping [", lo, ", ", hi, "]"));
     return false;
   }
   lo = pair[0];
@@ -230,8 +227,8 @@ bool TableReader::Colour(const json& object, std::string_view prefix, const char
   if (!v) return true;
   float c[4] = {out.r, out.g, out.b, out.a};
   if (!Numbers(*v, alpha ? 4 : 3, 0, 1, false, c)) {
-    Refuse(Join(prefix, key), alpha ? "[red, green, blue, alpha], each in [0, 1]" : "[red, green, blue], each in [0, 1]",
-           *v, Kept(out));
+    Refuse(Join(prefix, key),
+           alpha ? "[red, green, blue, alpha], each in [0, 1]" : "[red, green, blue], each in [0, 1]", *v, Kept(out));
     return false;
   }
   out = {c[0], c[1], c[2], c[3]};
@@ -266,8 +263,7 @@ bool TableReader::Point(const json& value, std::string_view field, Vector3& out,
   return PointWithin(value, field, out, kUnbounded, allowHeight);
 }
 
-bool TableReader::PointWithin(const json& value, std::string_view field, Vector3& out, float half,
-                              bool allowHeight) {
+bool TableReader::PointWithin(const json& value, std::string_view field, Vector3& out, float half, bool allowHeight) {
   const size_t n = value.is_array() ? value.size() : 0;
   float p[3];
   const bool good = (n == 2 || (allowHeight && n == 3)) && Numbers(value, n, -kUnbounded, kUnbounded, false, p) &&
@@ -282,8 +278,8 @@ bool TableReader::PointWithin(const json& value, std::string_view field, Vector3
   return true;
 }
 
-bool TableReader::PointWithin(const json& object, std::string_view prefix, const char* key, Vector3& out,
-                              float half, bool allowHeight, bool required) {
+bool TableReader::PointWithin(const json& object, std::string_view prefix, const char* key, Vector3& out, float half,
+                              bool allowHeight, bool required) {
   const json* v = Member(object, prefix, key, required);
   if (!v) return !required;
   return PointWithin(*v, Join(prefix, key), out, half, allowHeight);

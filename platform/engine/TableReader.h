@@ -83,8 +83,7 @@ class TableReader {
   const json* Block(const json& object, std::string_view prefix, const char* key, bool required);
   /// The array under key, or null when it is absent or (a fault) not an array.
   const json* List(const json& object, std::string_view prefix, const char* key, bool required);
-  /// Calls read(item, path) for each object of the array under key, path naming it ("workers[2]");
-  /// an item of another type is a fault and is passed over.
+  /// Calls read(item, path) for each object of the array under key ("workers[2]"); other items are faults.
   template <typename Read>
   void EachObject(const json& object, std::string_view prefix, const char* key, Read&& read);
 
@@ -150,10 +149,9 @@ class TableReader {
   /// One of names; index receives its position.
   bool Choice(const json& object, const char* key, int& index, std::initializer_list<std::string_view> names);
 
-  /// The records of a table whose root object holds them as an array under key. Each is made by
-  /// read(entry, reader) with a SkipEntry reader naming it ("vehicle 3"); a record with a fault, or
-  /// with the name of an earlier one, is left out with an error. A text that is no such table gives
-  /// none, with an error.
+  /// The records in the array under key of text's root, each made by read(entry, reader) with a SkipEntry
+  /// reader ("vehicle 3"); a faulty or repeated one is left out, and a text that is no such table gives
+  /// none, each with an error.
   template <typename Record, typename Read, typename Name>
   static std::vector<Record> ReadRecords(std::string_view text, std::string_view file, const char* key,
                                          std::string_view kind, Read&& read, Name&& name);
@@ -180,7 +178,7 @@ class TableReader {
             bool required);
   // A size each of whose three numbers lies in (0, hi]; shape names them.
   bool SizeOf(const json& object, std::string_view prefix, const char* key, Vector3& out, float hi,
-            std::string_view shape);
+              std::string_view shape);
   // Logs the first fault as an error of a record of kind that is left out.
   void LogSkipped(std::string_view kind) const;
   // Logs every fault as an error of a table of kind that gives no record.

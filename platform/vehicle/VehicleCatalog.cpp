@@ -41,8 +41,9 @@ VehicleModel ReadEntry(const json& e, engine::TableReader& r) {
     r.Number(*h, "brake", s.handling.brake, 0, 100);
   }
   if (const json* b = r.Block(e, "body")) {
-    r.KnownKeys(*b, "body", {"size", "wheelbase", "track", "frontWheels", "wheelRadius", "suspensionTravel",
-                             "suspensionStiffness", "suspensionDamping"});
+    r.KnownKeys(*b, "body",
+                {"size", "wheelbase", "track", "frontWheels", "wheelRadius", "suspensionTravel", "suspensionStiffness",
+                 "suspensionDamping"});
     r.Size(*b, "size", s.body.size, "[width, height, length]");
     r.Number(*b, "wheelbase", s.body.wheelbase, 0, 100);
     r.Number(*b, "track", s.body.track, 0, 100);
@@ -53,7 +54,8 @@ VehicleModel ReadEntry(const json& e, engine::TableReader& r) {
     r.Number(*b, "suspensionDamping", s.body.suspensionDamping, 0, 2, true);
   }
   if (const json* sel = r.Block(e, "selection")) {
-    r.KnownKeys(*sel, "selection", {"speed", "handling", "acceleration", "locked", "unlockThroughCoins", "price", "info"});
+    r.KnownKeys(*sel, "selection",
+                {"speed", "handling", "acceleration", "locked", "unlockThroughCoins", "price", "info"});
     r.Integer(*sel, "speed", s.selection.speed, 0, 100);
     r.Integer(*sel, "handling", s.selection.handling, 0, 100);
     r.Integer(*sel, "acceleration", s.selection.acceleration, 0, 100);
@@ -61,8 +63,10 @@ VehicleModel ReadEntry(const json& e, engine::TableReader& r) {
     r.Bool(*sel, "unlockThroughCoins", s.selection.unlockThroughCoins);
     r.Integer(*sel, "price", s.selection.price, 0, 1000000000);
     if (const json* info = r.Member(*sel, "selection", "info", false)) {
-      if (info->is_string()) s.selection.info = info->get<std::string>();
-      else r.Fail("info", "must be a text");
+      if (info->is_string())
+        s.selection.info = info->get<std::string>();
+      else
+        r.Fail("info", "must be a text");
     }
   }
   return s;

@@ -55,8 +55,9 @@ TEST_F(MenuDataTest, AFaultyValueIsNamedAndTheBuiltInOneStays) {
 TEST_F(MenuDataTest, ALinkThatIsNotAWebAddressIsRefused) {
   UseContent("links.json", R"({"moreGames": "file:///etc/passwd", "privacyPolicy": "https://p.test/privacy"})");
   const MenuLinks links = MenuLinks::Load();
-  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "data/links.json: moreGames must be an http or https address, "
-                                                    "not \"file:///etc/passwd\"; keeping \"\""));
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                           "data/links.json: moreGames must be an http or https address, "
+                           "not \"file:///etc/passwd\"; keeping \"\""));
   EXPECT_EQ(links.moreGames, "");
   EXPECT_EQ(links.privacyPolicy, "https://p.test/privacy");
 }

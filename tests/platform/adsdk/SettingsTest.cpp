@@ -62,7 +62,8 @@ TEST_F(SettingsTest, AMissingOrBrokenTableGivesTheDefaultsWithAWarning) {
     const char* text;
     const char* fault;
   };
-  for (const Case& c : {Case{"[1, 2]", "must be an object { ... }, not [1,2]"}, Case{"{ not json", "is not valid JSON"}}) {
+  for (const Case& c :
+       {Case{"[1, 2]", "must be an object { ... }, not [1,2]"}, Case{"{ not json", "is not valid JSON"}}) {
     EXPECT_FLOAT_EQ(Read(c.text).interstitial.duration, 12.0f);
     EXPECT_TRUE(log.Contains(engine::LogType::Warning,
                              std::string("data/adsdk.json: ") + c.fault + "; keeping the built-in values"))

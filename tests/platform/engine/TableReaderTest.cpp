@@ -46,25 +46,36 @@ TEST_F(TableReaderTest, EachFieldKindTakesAGoodValueAndNamesABadOne) {
   enum class Pick { A, B };
   const auto whole = Reads(3, [](TableReader& r, const json& o, int& v) { r.Int(o, "", "x", v, 0, 10, false); });
   const auto signedWhole = Reads(3, [](TableReader& r, const json& o, int& v) { r.Int(o, "", "x", v, -5, 5, false); });
-  const auto number = Reads(0.5f, [](TableReader& r, const json& o, float& v) { r.Number(o, "", "x", v, 0.1f, 1e30f, false); });
+  const auto number =
+      Reads(0.5f, [](TableReader& r, const json& o, float& v) { r.Number(o, "", "x", v, 0.1f, 1e30f, false); });
   const auto above = Reads(1.0f, [](TableReader& r, const json& o, float& v) { r.Number(o, "x", v, 0, 10); });
   const auto atLeast = Reads(1.0f, [](TableReader& r, const json& o, float& v) { r.Number(o, "x", v, 0, 10, true); });
   const auto flag = Reads(false, [](TableReader& r, const json& o, bool& v) { r.Bool(o, "", "x", v); });
-  const auto text = Reads(std::string("old"), [](TableReader& r, const json& o, std::string& v) { r.Text(o, "", "x", v, true); });
-  const auto texts = Reads(std::vector<std::string>{}, [](TableReader& r, const json& o, auto& v) { r.Texts(o, "", "x", v, false); });
-  const auto link = Reads(std::string(), [](TableReader& r, const json& o, std::string& v) { r.Link(o, "", "x", v, false); });
+  const auto text =
+      Reads(std::string("old"), [](TableReader& r, const json& o, std::string& v) { r.Text(o, "", "x", v, true); });
+  const auto texts =
+      Reads(std::vector<std::string>{}, [](TableReader& r, const json& o, auto& v) { r.Texts(o, "", "x", v, false); });
+  const auto link =
+      Reads(std::string(), [](TableReader& r, const json& o, std::string& v) { r.Link(o, "", "x", v, false); });
   const auto choice = Reads(0, [](TableReader& r, const json& o, int& v) {
     Pick p = Pick::A;
     r.Choice(o, "", "x", p, {{"a", Pick::A}, {"b", Pick::B}});
     v = static_cast<int>(p);
   });
-  const auto index = Reads(2, [](TableReader& r, const json& o, int& v) { r.Choice(o, "x", v, {"front", "rear", "all"}); });
-  const auto range = Reads(Vector3{}, [](TableReader& r, const json& o, Vector3& v) { r.Range(o, "", "x", v.x, v.y, 0, 100, false); });
-  const auto rgb = Reads(Color{0, 0, 0, 0.5f}, [](TableReader& r, const json& o, Color& v) { r.Colour(o, "", "x", v, false); });
+  const auto index = Reads(2, [](TableReader& r, const json& o, int& v) {
+    r.Choice(o, "x", v, {"front", "rear", "all"});
+  });
+  const auto range =
+      Reads(Vector3{}, [](TableReader& r, const json& o, Vector3& v) { r.Range(o, "", "x", v.x, v.y, 0, 100, false); });
+  const auto rgb =
+      Reads(Color{0, 0, 0, 0.5f}, [](TableReader& r, const json& o, Color& v) { r.Colour(o, "", "x", v, false); });
   const auto rgba = Reads(Color{}, [](TableReader& r, const json& o, Color& v) { r.Colour(o, "x", v); });
-  const auto size = Reads(Vector3{1, 1, 1}, [](TableReader& r, const json& o, Vector3& v) { r.Size(o, "", "x", v, 500); });
-  const auto ground = Reads(Vector3{}, [](TableReader& r, const json& o, Vector3& v) { r.PointWithin(o, "", "x", v, 250, false, true); });
-  const auto raised = Reads(Vector3{}, [](TableReader& r, const json& o, Vector3& v) { r.PointWithin(o, "", "x", v, 250, true, true); });
+  const auto size =
+      Reads(Vector3{1, 1, 1}, [](TableReader& r, const json& o, Vector3& v) { r.Size(o, "", "x", v, 500); });
+  const auto ground = Reads(
+      Vector3{}, [](TableReader& r, const json& o, Vector3& v) { r.PointWithin(o, "", "x", v, 250, false, true); });
+  const auto raised = Reads(
+      Vector3{}, [](TableReader& r, const json& o, Vector3& v) { r.PointWithin(o, "", "x", v, 250, true, true); });
   const auto block = Reads(0, [](TableReader& r, const json& o, int& v) { v = r.Block(o, "", "x", true) != nullptr; });
   const auto list = Reads(0, [](TableReader& r, const json& o, int& v) { v = r.List(o, "", "x", false) != nullptr; });
 
@@ -143,7 +154,8 @@ TEST_F(TableReaderTest, ThePolicyDecidesWhetherAFaultWarnsFailsTheEntryOrRefuses
   read(entryReader);
   EXPECT_EQ(entryReader.Where(), "t.json: thing 2");
   EXPECT_EQ(log.Entries().size(), 1u) << "only the unknown key is logged; the caller skips the entry";
-  EXPECT_TRUE(log.Contains(LogType::Warning, "t.json: thing 2: colour is not a field of this table (a typo?); ignored"));
+  EXPECT_TRUE(
+      log.Contains(LogType::Warning, "t.json: thing 2: colour is not a field of this table (a typo?); ignored"));
   ASSERT_EQ(entryReader.faults().size(), 1u) << "an unknown key does not fail the entry";
   EXPECT_EQ(entryReader.error(), "count must be a whole number in [0, 10], not 99");
   entryReader.Fail("a later fault");
@@ -154,7 +166,7 @@ TEST_F(TableReaderTest, ThePolicyDecidesWhetherAFaultWarnsFailsTheEntryOrRefuses
   read(strict);
   EXPECT_TRUE(log.Entries().empty());
   EXPECT_EQ(strict.faults(), (std::vector<std::string>{"t.json: colour is not a field of this table (a typo?)",
-                                                        "t.json: count must be a whole number in [0, 10], not 99"}));
+                                                       "t.json: count must be a whole number in [0, 10], not 99"}));
 }
 
 TEST_F(TableReaderTest, AFaultNamesTheFileTheEntryAndTheFieldPath) {
@@ -177,7 +189,8 @@ TEST_F(TableReaderTest, AFaultNamesTheFileTheEntryAndTheFieldPath) {
   EXPECT_EQ(reader.faults(),
             (std::vector<std::string>{
                 "data/levels/fire.json: level 3: objectives[0].finish.colour is not a field of this table (a typo?)",
-                "data/levels/fire.json: level 3: objectives[0].finish.at must be [x, z] in metres, x and z in [-250, 250], not [400,0]",
+                "data/levels/fire.json: level 3: objectives[0].finish.at must be [x, z] in metres, x and z in [-250, "
+                "250], not [400,0]",
                 "data/levels/fire.json: levels must hold 60 levels"}));
 }
 
@@ -193,8 +206,9 @@ TEST_F(TableReaderTest, ATableIsOpenedUnderTheContentFolderOrParsedFromText) {
 
   TableReader missing("data/none.json", TablePolicy::Warn);
   EXPECT_FALSE(missing.Open());
-  EXPECT_TRUE(log.Contains(LogType::Warning, Str("data/none.json: cannot be read (", (content.path() / "data/none.json").string(),
-                                                 "); keeping the built-in values")));
+  EXPECT_TRUE(log.Contains(LogType::Warning,
+                           Str("data/none.json: cannot be read (", (content.path() / "data/none.json").string(),
+                               "); keeping the built-in values")));
 
   struct Case {
     const char* text;
@@ -250,7 +264,8 @@ TEST_F(TableReaderTest, ARecordWithAFaultOrATakenNameIsLeftOutWithAnError) {
                             "t.json: thing 2: must be an object { ... }, not 7; the thing is skipped",
                             "t.json: thing 3: name \"a\" is taken by an earlier thing; the thing is skipped"})
     EXPECT_TRUE(log.Contains(LogType::Error, error)) << error;
-  EXPECT_TRUE(log.Contains(LogType::Warning, "t.json: thing 3: colour is not a field of this table (a typo?); ignored"));
+  EXPECT_TRUE(
+      log.Contains(LogType::Warning, "t.json: thing 3: colour is not a field of this table (a typo?); ignored"));
 
   struct Case {
     const char* text;

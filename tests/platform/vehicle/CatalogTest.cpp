@@ -90,14 +90,19 @@ TEST_F(Catalog, FaultyEntriesAreLoggedAndLeftOut) {
       {R"({"name": "A", "kind": "ambulance", "power": "lots"})", "power must be a number in (0, 1e+07], not \"lots\""},
       {R"({"name": "A", "kind": "ambulance", "topSpeed": 0})", "topSpeed must be a number in (0, 1000], not 0"},
       {R"({"name": "A", "kind": "ambulance", "gears": 2.5})", "gears must be a whole number in [1, 12], not 2.5"},
-      {R"({"name": "A", "kind": "ambulance", "drive": "sideways"})", "drive must be one of \"front\", \"rear\", \"all\", not \"sideways\""},
+      {R"({"name": "A", "kind": "ambulance", "drive": "sideways"})",
+       "drive must be one of \"front\", \"rear\", \"all\", not \"sideways\""},
       {R"({"name": "A", "kind": "ambulance", "idleRpm": 900, "maxRpm": 800})", "maxRpm must be above idleRpm"},
       {R"({"name": "A", "kind": "ambulance", "handling": 3})", "handling must be an object { ... }, not 3"},
       {R"({"name": "A", "kind": "ambulance", "handling": {"grip": 0}})", "grip must be a number in (0, 10], not 0"},
-      {R"({"name": "A", "kind": "ambulance", "body": {"size": [1, 2]}})", "size must be [width, height, length], each above 0, not [1,2]"},
-      {R"({"name": "A", "kind": "ambulance", "body": {"size": [1, 0, 3]}})", "size must be [width, height, length], each above 0, not [1,0,3]"},
-      {R"({"name": "A", "kind": "ambulance", "body": {"frontWheels": 3}})", "frontWheels must be a whole number in [1, 2], not 3"},
-      {R"({"name": "A", "kind": "ambulance", "selection": {"price": -1}})", "price must be a whole number in [0, 1000000000], not -1"},
+      {R"({"name": "A", "kind": "ambulance", "body": {"size": [1, 2]}})",
+       "size must be [width, height, length], each above 0, not [1,2]"},
+      {R"({"name": "A", "kind": "ambulance", "body": {"size": [1, 0, 3]}})",
+       "size must be [width, height, length], each above 0, not [1,0,3]"},
+      {R"({"name": "A", "kind": "ambulance", "body": {"frontWheels": 3}})",
+       "frontWheels must be a whole number in [1, 2], not 3"},
+      {R"({"name": "A", "kind": "ambulance", "selection": {"price": -1}})",
+       "price must be a whole number in [0, 1000000000], not -1"},
       {R"({"name": "A", "kind": "ambulance", "selection": {"locked": 1}})", "locked must be true or false, not 1"},
       {R"({"name": "Good", "kind": "ambulance"})", "name \"Good\" is taken by an earlier vehicle"},
       {R"(7)", "must be an object { ... }, not 7"},
@@ -121,8 +126,10 @@ TEST_F(Catalog, UnknownFieldsAreWarnedAboutAndTheEntryKept) {
       VehicleCatalog::Parse(R"({"vehicles": [{"name": "A", "kind": "firetruck", "topspeed": 90, "body": {"colour": 1}}]})", "t.json");
   ASSERT_EQ(c.vehicles().size(), 1u);
   EXPECT_FLOAT_EQ(c.vehicles()[0].topSpeed, VehicleModel{}.topSpeed);
-  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "t.json: vehicle 0: topspeed is not a field of this table (a typo?); ignored"));
-  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "t.json: vehicle 0: body.colour is not a field of this table (a typo?); ignored"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                           "t.json: vehicle 0: topspeed is not a field of this table (a typo?); ignored"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                           "t.json: vehicle 0: body.colour is not a field of this table (a typo?); ignored"));
 }
 
 TEST_F(Catalog, UnreadableTablesGiveNoVehicles) {
