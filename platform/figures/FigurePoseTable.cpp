@@ -2,7 +2,7 @@
 
 #include "platform/engine/ContentTable.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/TableEntryReader.h"
+#include "platform/engine/TableReader.h"
 #include "platform/engine/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -33,19 +33,17 @@ FigurePoseTable FigurePoseTable::Parse(std::string_view text, std::string_view s
   }
   const nlohmann::json& list = root["states"];
   for (size_t i = 0; i < list.size(); ++i) {
-    TableEntryReader reader(source, "state", i);
+    TableReader reader(source, "state", i);
     std::string name;
     int action = -1;
-    if (!list[i].is_object()) reader.Fail("not an object");
-    if (reader.ok()) {
+    if (reader.Object(list[i], "")) {
       reader.KnownKeys(list[i], "", {"name", "action"});
       reader.Text(list[i], "name", name, true);
-      if (!list[i].contains("action")) reader.Fail("'action' is missing");
-      reader.Choice(list[i], "action", action, kNames);
+      if (reader.Member(list[i], "", "action", true)) reader.Choice(list[i], "action", action, kNames);
     }
-    if (reader.ok() && table.Find(name)) reader.Fail(Str("the name \"", name, "\" is listed earlier"));
+    if (reader.ok() && table.Find(name)) reader.Fail("name", Str("\"", name, "\" is listed earlier"));
     if (!reader.ok()) {
-      Debug::LogError(Str(reader.Where(), " skipped: ", reader.error()));
+      Debug::LogError(Str(reader.Where(), ": ", reader.error(), "; the state is skipped"));
       continue;
     }
     table.names_.emplace_back(std::move(name), static_cast<FigureAction>(action));

@@ -3,7 +3,7 @@
 #include "platform/engine/ContentTable.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Hash.h"
-#include "platform/engine/TableEntryReader.h"
+#include "platform/engine/TableReader.h"
 #include "platform/engine/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -25,29 +25,29 @@ constexpr std::array<std::string_view, 3> kHeadwear = {"none", "cap", "hardhat"}
 constexpr std::array<std::string_view, 5> kGarments = {"none", "apron", "vest", "bag", "stripes"};
 
 template <typename E>
-void ReadNames(const json& e, TableEntryReader& r, const char* key, std::span<const std::string_view> names,
+void ReadNames(const json& e, TableReader& r, const char* key, std::span<const std::string_view> names,
                std::vector<E>& out) {
   std::vector<int> indices;
-  r.Choices(e, key, indices, names);
+  r.Choices(e, "", key, indices, names);
   if (indices.empty()) return;
   out.clear();
   for (int i : indices) out.push_back(static_cast<E>(i));
 }
 
 // One kind's entry over base (the adult's palette, or the built-in one for the adult itself).
-Palette ReadPalette(const json& e, TableEntryReader& r, const Palette& base) {
+Palette ReadPalette(const json& e, TableReader& r, const Palette& base) {
   Palette p = base;
   r.KnownKeys(e, "", {"kind", "height", "build", "skin", "shirt", "trousers", "hair", "shoes", "garmentColor",
                       "headwearColor", "hairStyles", "headwear", "garments", "trim", "eyes"});
-  r.Range(e, "height", p.minHeight, p.maxHeight, 0.5f, 2.5f);
-  r.Range(e, "build", p.minBuild, p.maxBuild, 0.6f, 1.6f);
-  r.Colours(e, "skin", p.skin);
-  r.Colours(e, "shirt", p.shirt);
-  r.Colours(e, "trousers", p.trousers);
-  r.Colours(e, "hair", p.hair);
-  r.Colours(e, "shoes", p.shoes);
-  r.Colours(e, "garmentColor", p.garmentColor);
-  r.Colours(e, "headwearColor", p.headwearColor);
+  r.Range(e, "", "height", p.minHeight, p.maxHeight, 0.5f, 2.5f, false);
+  r.Range(e, "", "build", p.minBuild, p.maxBuild, 0.6f, 1.6f, false);
+  r.Colours(e, "", "skin", p.skin);
+  r.Colours(e, "", "shirt", p.shirt);
+  r.Colours(e, "", "trousers", p.trousers);
+  r.Colours(e, "", "hair", p.hair);
+  r.Colours(e, "", "shoes", p.shoes);
+  r.Colours(e, "", "garmentColor", p.garmentColor);
+  r.Colours(e, "", "headwearColor", p.headwearColor);
   ReadNames(e, r, "hairStyles", kHair, p.hairStyles);
   ReadNames(e, r, "headwear", kHeadwear, p.headwear);
   ReadNames(e, r, "garments", kGarments, p.garments);
@@ -57,15 +57,8 @@ Palette ReadPalette(const json& e, TableEntryReader& r, const Palette& base) {
 }
 
 // The kind an entry names, or nothing (with the fault recorded).
-std::optional<FigureKind> KindOf(const json& e, TableEntryReader& r) {
-  if (!e.is_object()) {
-    r.Fail("not an object");
-    return std::nullopt;
-  }
-  if (!e.contains("kind")) {
-    r.Fail("'kind' is missing");
-    return std::nullopt;
-  }
+std::optional<FigureKind> KindOf(const json& e, TableReader& r) {
+  if (!r.Object(e, "") || !r.Member(e, "", "kind", true)) return std::nullopt;
   int kind = -1;
   r.Choice(e, "kind", kind, kKinds);
   return r.ok() ? std::optional(static_cast<FigureKind>(kind)) : std::nullopt;
@@ -111,13 +104,13 @@ FigureWardrobe FigureWardrobe::Parse(std::string_view text, std::string_view sou
   });
   std::array<bool, kFigureKinds> seen{};
   for (size_t i : order) {
-    TableEntryReader reader(source, "kind", i);
+    TableReader reader(source, "kind", i);
     const std::optional<FigureKind> kind = KindOf(list[i], reader);
-    if (kind && seen[static_cast<size_t>(*kind)]) reader.Fail("the kind is listed earlier");
+    if (kind && seen[static_cast<size_t>(*kind)]) reader.Fail("kind", "is listed earlier");
     const Palette& base = kind == FigureKind::Adult ? Palette{} : wardrobe.palettes_[0];
     Palette palette = reader.ok() ? ReadPalette(list[i], reader, base) : Palette{};
     if (!reader.ok()) {
-      Debug::LogError(Str(reader.Where(), " skipped: ", reader.error()));
+      Debug::LogError(Str(reader.Where(), ": ", reader.error(), "; the kind is skipped"));
       continue;
     }
     seen[static_cast<size_t>(*kind)] = true;

@@ -127,7 +127,8 @@ TEST(LevelPlay, ABadLevelTableIsRefusedAtStartNamingItsFileLevelAndField) {
         std::vector<std::string>{"levels", "--content-dir", content.string()}}) {
     const SirensRun run = SirensRun::Start(args);
     EXPECT_EQ(run.exitCode, 2) << run.output;
-    EXPECT_NE(run.output.find("data/levels/fire.json: level 1: objectives[0].finish.at is [-956.5,128.0], outside the city"),
+    EXPECT_NE(run.output.find("data/levels/fire.json: level 1: objectives[0].finish.at must be [x, z] or [x, y, z] in "
+                              "metres, x and z in [-167, 167], not [-956.5,128.0]"),
               std::string::npos)
         << run.output;
   }

@@ -79,9 +79,9 @@ TEST_F(FigureLookTest, FaultyWardrobeEntriesAreReportedAndSkippedAndKindsInherit
   EXPECT_EQ(w.PaletteOf(FigureKind::Child).skin.front(), (Color{0.5f, 0.4f, 0.3f, 1})) << "from the adult's entry";
   EXPECT_FLOAT_EQ(w.PaletteOf(FigureKind::Child).maxHeight, 1.2f);
   EXPECT_EQ(w.PaletteOf(FigureKind::Worker).skin.front(), (Color{0.5f, 0.4f, 0.3f, 1})) << "skipped: the adult's";
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "looks.json: kind 1 skipped: 'shirt' colour 0 must be [red, green, blue, alpha]"));
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "looks.json: kind 2 skipped: 'kind' must be one of"));
-  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "looks.json: kind 3: unknown field 'hat' ignored"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "looks.json: kind 1: shirt must be a non-empty list of [red, green, blue, alpha]"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "looks.json: kind 2: kind must be one of"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "looks.json: kind 3: hat is not a field of this table"));
 }
 
 TEST_F(FigureLookTest, FaultyPoseEntriesAreReportedAndSkipped) {
@@ -95,9 +95,9 @@ TEST_F(FigureLookTest, FaultyPoseEntriesAreReportedAndSkipped) {
                                                                    "poses.json");
   EXPECT_EQ(t.ActionFor("idle"), engine::FigureAction::Stand);
   EXPECT_EQ(t.ActionFor("hop"), engine::FigureAction::Cheer);
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "poses.json: state 1 skipped: 'action' must be one of \"stand\""));
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "poses.json: state 2 skipped: the name \"idle\" is listed earlier"));
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "poses.json: state 3 skipped: 'action' is missing"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "poses.json: state 1: action must be one of \"stand\""));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "poses.json: state 2: name \"idle\" is listed earlier"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "poses.json: state 3: action is missing; the state is skipped"));
 }
 
 }  // namespace
