@@ -61,6 +61,7 @@ int RunCommandLine(int argc, char** argv) {
   std::function<int()> action;
   AddProgressCommand(cli, options, action);
   AddMindsCommand(cli, options, action);
+  AddCrowdCommand(cli, options, action);
 
   try {
     cli.parse(argc, argv);
