@@ -16,6 +16,8 @@ using Label = Actions::TypeOfActionBeingPerformed;
 namespace {
 // Below this squared length a point is the zero vector: no point at all.
 constexpr float kZeroVector = 1e-10f;
+// What a wander returns.
+constexpr float kWanderValue = -0.01f;
 // A goal point counts as reached within this many navigation radii.
 constexpr float kGoalReachedRadii = 15;
 // Clock waits set by the actions, in seconds.
@@ -94,12 +96,12 @@ float Actions::move(const GajoCitizen* posicaoObjecto) {
 
 float Actions::makeMovement(const Vector3& p) { return walkTo(p, true); }
 
-// Walks to p; at the zero vector it wanders instead when wanderWithout, else stays put (a wander
-// whose preferred position is the zero vector would otherwise call itself through here for ever).
-float Actions::walkTo(const Vector3& p, bool wanderWithout) {
+// Walks to p. Given by a caller, the zero vector means no point, and the citizen wanders instead;
+// a goal point of the wander is a place even at the origin, so the two never call each other.
+float Actions::walkTo(const Vector3& p, bool zeroIsNoPoint) {
   label(Label::MOVE, true);
-  if (engine::Vec3::SqrMagnitude(p) < kZeroVector) {
-    if (wanderWithout) wander();
+  if (zeroIsNoPoint && engine::Vec3::SqrMagnitude(p) < kZeroVector) {
+    wander();
     return 0;
   }
   GajoCitizen* g = owner();
@@ -122,17 +124,21 @@ float Actions::wander() {
   label(Label::WANDER, true);
   GajoCitizen* g = owner();
   WalkerAI* walker = g ? g->walker.get() : nullptr;
-  if (!walker) return -0.01f;
+  if (!walker) return kWanderValue;
   Navigation* nav = walker->navigation();
-  const float raio = nav ? nav->RAIO : 0;
-  if (engine::Vec3::Distance(g->transform()->position(), walker->preferedPosition) < raio * kGoalReachedRadii)
-    walker->getNextGoalPoint();
-  walker->target(walker->preferedPosition);
-  walkTo(walker->preferedPosition, false);
+  if (walker->goalPoints.empty()) {
+    StayHere(g);  // nowhere to wander to
+  } else {
+    const float raio = nav ? nav->RAIO : 0;
+    if (engine::Vec3::Distance(g->transform()->position(), walker->preferedPosition) < raio * kGoalReachedRadii)
+      walker->getNextGoalPoint();
+    walker->target(walker->preferedPosition);
+    walkTo(walker->preferedPosition, false);
+  }
   if (nav) nav->startWalking();
   Pay(g, g->priceMovement);
   NextTickIn(g, kAfterWander);
-  return -0.01f;
+  return kWanderValue;
 }
 
 float Actions::ataca(GajoCitizen* prey) {

@@ -66,8 +66,8 @@ class Actions {
   /// zero vector means no point and wanders instead. 0.
   float makeMovement(const engine::Vector3& p);
   /// Walks on to the preferred goal point (the next one once within 15 navigation radii of it),
-  /// for twice priceMovement, next tick in 5 s. A preferred position at the zero vector is no
-  /// point either: the citizen then stays where it is. −0.01.
+  /// for twice priceMovement, next tick in 5 s; a goal point is a place, even at the origin. A
+  /// citizen without goal points stays where it is. −0.01.
   float wander();
   /// Attacks prey: a real trade of chemicals, a link of 10 − 2.5 × relaxation seconds, both
   /// parties' fight animations; priceAttack. Returns the trade's value.
@@ -92,7 +92,7 @@ class Actions {
   void die();
 
  private:
-  float walkTo(const engine::Vector3& p, bool wanderWithout);
+  float walkTo(const engine::Vector3& p, bool zeroIsNoPoint);
   void label(TypeOfActionBeingPerformed what, bool shownWhenTracked) const;
 };
 

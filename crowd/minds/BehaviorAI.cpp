@@ -29,8 +29,6 @@ constexpr float kRewardCeiling = 10, kRewardCapped = 9, kLearningScale = 10;
 // Emotion takes this share of motivation and urgency, the rest from the mood; the mood takes
 // kMoodShare of the emotion on every update.
 constexpr float kAppraisalShare = 0.55f, kMoodShare = 0.05f;
-// What a wander returns.
-constexpr float kWanderValue = -0.01f;
 
 // The snapshot's label of a living citizen's state a (empty when a has none).
 const char* ActionLabel(int a, bool cooperative, bool won) {
@@ -253,8 +251,7 @@ void BehaviorAI::performAction(int a) {
         distanciaObjectivo = kNoObjective;
       }
       finishIfFar();
-      actions->wander();
-      valueRet = kWanderValue;
+      valueRet = actions->wander();
       if (walker) actions->makeMovement(walker->target());
       release();
       distanciaObjectivo = kNoObjective;
