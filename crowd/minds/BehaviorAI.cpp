@@ -202,6 +202,17 @@ void BehaviorAI::performAction(int a) {
   };
   auto resetCounters = [&memory] { memory.totalInteracoesComEsteGajo = memory.totalCooperativeActionComEsteGajo = 0; };
   auto missing = [&state](const char* message) { engine::Debug::LogError(engine::Str(message, state)); };
+  // A state whose partner the scan did not find: the error, and a link left behind ends if far.
+  auto without = [&](const char* message) {
+    missing(message);
+    finishIfFar();
+  };
+  // An interaction state carried out with its partner: its look, no distance left, interacting.
+  auto engaged = [&](MyState look) {
+    show(look);
+    distanciaObjectivo = 0;
+    handler.isInteracting = true;
+  };
 
   switch (a) {
     case 0:
@@ -262,24 +273,18 @@ void BehaviorAI::performAction(int a) {
     case 4:
       distanciaObjectivo = distanceToClosestMate;
       handler.isInteracting = false;
-      if (!mate) {
-        missing("~FOUND MATE mas sem closestMate ");
-        finishIfFar();
-      }
+      if (!mate) without("~FOUND MATE mas sem closestMate ");
       break;
     case 5:
     case 6:
       if (!mate) {
-        missing(a == 5 ? "CONHECIDO mas sem closestMate " : "DESCONHECIDO mas sem closestMate ");
-        finishIfFar();
+        without(a == 5 ? "CONHECIDO mas sem closestMate " : "DESCONHECIDO mas sem closestMate ");
         break;
       }
       handler.interactingPartner(mate);
       actions->attemptMate(mate, false);
       memory.setInteractionPartner(mate->id, valueRet, Type::SOCIAL);
-      show(a == 5 ? MyState::CONHECIDO : MyState::DESCONHECIDO);
-      distanciaObjectivo = 0;
-      handler.isInteracting = true;
+      engaged(a == 5 ? MyState::CONHECIDO : MyState::DESCONHECIDO);
       break;
     case 7:
       if (!mate) break;
@@ -287,9 +292,7 @@ void BehaviorAI::performAction(int a) {
       // genome for the next generation.
       valueRet = actions->attemptMate(mate, true);
       memory.setInteractionPartner(mate->id, valueRet, Type::SOCIAL);
-      show(MyState::ATTEMPTMATE);
-      distanciaObjectivo = 0;
-      handler.isInteracting = true;
+      engaged(MyState::ATTEMPTMATE);
       break;
     case 8:
       distanciaObjectivo = Global::hasProdutores ? std::min(distanceToClosestProdutor, distanceToClosestPrey)
@@ -299,16 +302,13 @@ void BehaviorAI::performAction(int a) {
     case 9:
     case 10:
       if (!prey) {
-        missing(a == 9 ? "Conhecido Prey Prey mas sem closestPrey" : "DesConhecido Prey mas sem closestPrey");
-        finishIfFar();
+        without(a == 9 ? "Conhecido Prey Prey mas sem closestPrey" : "DesConhecido Prey mas sem closestPrey");
         break;
       }
       handler.interactingPartner(prey);
       actions->negoceia(prey, false);
       if (a == 9) memory.setInteractionPartner(prey->id, valueRet, Type::TRADE);
-      show(a == 9 ? MyState::PREYCONHECIDA : MyState::PREYDESCONHECIDA);
-      distanciaObjectivo = 0;
-      handler.isInteracting = true;
+      engaged(a == 9 ? MyState::PREYCONHECIDA : MyState::PREYDESCONHECIDA);
       break;
     case 11:
       if (prey) {
@@ -319,17 +319,13 @@ void BehaviorAI::performAction(int a) {
         distanciaObjectivo = kNoObjective;
       }
       if (produtorNearer) {
-        if (looks) looks->interactionState = MyState::ATACAPRODUTOR;
+        if (looks) looks->interactionState = MyState::ATACAPRODUTOR;  // the meal plays it
         valueRet = actions->ataca(produtor);
+        engaged(MyState::ATACAPRODUTOR);
       } else if (prey) {
         valueRet = actions->ataca(prey);
-        if (looks) looks->interactionState = MyState::ATACA;
-      } else {
-        break;
+        engaged(MyState::ATACA);
       }
-      if (looks) looks->anima();
-      distanciaObjectivo = 0;
-      handler.isInteracting = true;
       break;
   }
 }

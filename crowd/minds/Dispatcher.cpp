@@ -22,11 +22,9 @@ BehaviorAI* LivingMind(const Dispatcher* self) {
 }
 }  // namespace
 
-// The routines are static on a checked reference, since they run on the citizen and may outlive
+// The routine is static on a checked reference, since it runs on the citizen and may outlive
 // this component.
 engine::Routine Dispatcher::init() { return Clock(this); }
-
-engine::Routine Dispatcher::dispatch() { return Tick(this); }
 
 engine::Routine Dispatcher::Clock(engine::Ref<Dispatcher> self) {
   self->isDispatcherActive = true;
@@ -37,7 +35,10 @@ engine::Routine Dispatcher::Clock(engine::Ref<Dispatcher> self) {
     if (!link) co_return;
     switch (link->interactionState) {
       case State::NEPIA:
-        co_await Tick(self);
+        self->dispatch();
+        // The wait the tick left, read after it (its action set it).
+        if ((mind = self->_owner ? self->_owner->behavior.get() : nullptr))
+          co_await engine::WaitForSeconds(mind->dispatcherSpeed);
         break;
       case State::WANTS_TO_GET_LINK:
         co_await engine::WaitForSeconds(mind->dispatcherSpeed);
@@ -58,16 +59,13 @@ engine::Routine Dispatcher::Clock(engine::Ref<Dispatcher> self) {
   }
 }
 
-engine::Routine Dispatcher::Tick(engine::Ref<Dispatcher> self) {
-  if (BehaviorAI* mind = LivingMind(self.get())) {
-    self->overlaysLocomotionWithEmotion();
-    GajoCitizen* g = self->_owner.get();
-    if (g->walker && g->anim && mind->psy) g->anim->SetFloat(kMoodArousal, mind->psy->mood.y);
-    mind->processBehavior();
-  }
-  const GajoCitizen* g = self ? self->_owner.get() : nullptr;
-  const BehaviorAI* mind = g ? g->behavior.get() : nullptr;
-  co_await engine::WaitForSeconds(mind ? mind->dispatcherSpeed : 0);
+void Dispatcher::dispatch() {
+  BehaviorAI* mind = LivingMind(this);
+  if (!mind) return;
+  overlaysLocomotionWithEmotion();
+  GajoCitizen* g = _owner.get();
+  if (g->walker && g->anim && mind->psy) g->anim->SetFloat(kMoodArousal, mind->psy->mood.y);
+  mind->processBehavior();
 }
 
 void Dispatcher::overlaysLocomotionWithEmotion() {

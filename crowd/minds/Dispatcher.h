@@ -24,9 +24,9 @@ class Dispatcher : public engine::MonoBehaviour {
   /// interactions and waits a second. It ends once the citizen is gone or is not alive (a zombie
   /// does not act; a reborn citizen's mind starts a fresh clock).
   engine::Routine init();
-  /// One tick: mood to gait, mood's arousal to "value_MoodArousal", the mind's tick; then the
-  /// mind's dispatcherSpeed, read after the tick.
-  engine::Routine dispatch();
+  /// One tick of a living citizen: mood to gait, mood's arousal to "value_MoodArousal", the
+  /// mind's tick. The clock then waits the mind's dispatcherSpeed, read after the tick.
+  void dispatch();
   /// Mood to gait: exuberance or relaxation takes the mood's arousal when the signs of the mood's
   /// components say so, and the walker's gait gets both.
   void overlaysLocomotionWithEmotion();
@@ -37,7 +37,6 @@ class Dispatcher : public engine::MonoBehaviour {
 
  private:
   static engine::Routine Clock(engine::Ref<Dispatcher> self);
-  static engine::Routine Tick(engine::Ref<Dispatcher> self);
 };
 
 }  // namespace crowd

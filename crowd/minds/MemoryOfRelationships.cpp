@@ -8,13 +8,20 @@
 namespace crowd {
 
 namespace {
+bool LivingWithGenome(const GajoCitizen* g, int id) {
+  return g && g->id == id && g->iEstado == GajoState::VIVO && g->blueprint;
+}
+
 // The genome array of the living citizen whose id is id (the last one listed), or a fresh
-// zero-filled one.
+// zero-filled one. Identifiers are unique and a citizen's is its place in the list, where it is
+// looked for first.
 std::shared_ptr<DNA::Genes> GenomeOf(int id) {
+  const auto& citizens = CitizenFactory::listaGajos;
+  if (id >= 0 && static_cast<size_t>(id) < citizens.size())
+    if (const GajoCitizen* g = citizens[static_cast<size_t>(id)].get(); LivingWithGenome(g, id)) return g->blueprint->dna;
   std::shared_ptr<DNA::Genes> genes;
-  for (const engine::Ref<GajoCitizen>& ref : CitizenFactory::listaGajos) {
-    const GajoCitizen* g = ref.get();
-    if (g && g->id == id && g->iEstado == GajoState::VIVO && g->blueprint) genes = g->blueprint->dna;
+  for (const engine::Ref<GajoCitizen>& ref : citizens) {
+    if (const GajoCitizen* g = ref.get(); LivingWithGenome(g, id)) genes = g->blueprint->dna;
   }
   return genes ? genes : std::make_shared<DNA::Genes>();
 }

@@ -27,14 +27,39 @@ bool Interacting(const GajoCitizen& g) {
   return h && h->isInteracting;
 }
 
-// A prey or mate with more than kMostAround pedestrians near it gives way to the last compatible
-// citizen outside that crowd (or to none).
-struct Crowding {
-  const GajoCitizen* target = nullptr;
-  Vector3 at{0, 0, 0};
-  int around = 0;
-  GajoCitizen* alternative = nullptr;
+// The pedestrians (on the layer "Gajos") within crowd of a prey and of a mate, counted in one pass
+// up to kMostAround + 1.
+struct Crowds {
+  int aroundPrey = 0, aroundMate = 0;
 };
+
+Crowds Count(const GajoCitizen* prey, const GajoCitizen* mate, float crowd, int layer) {
+  Crowds c;
+  const Vector3 preyAt = prey ? prey->transform()->position() : Vector3{0, 0, 0};
+  const Vector3 mateAt = mate ? mate->transform()->position() : Vector3{0, 0, 0};
+  for (const Gajo* g : Gajo::All()) {
+    const Vector3 p = g->transform()->position();
+    const bool nearPrey = prey && c.aroundPrey <= kMostAround && Vec3::Distance(p, preyAt) <= crowd;
+    const bool nearMate = mate && c.aroundMate <= kMostAround && Vec3::Distance(p, mateAt) <= crowd;
+    if ((!nearPrey && !nearMate) || g->gameObject()->layer != layer) continue;
+    c.aroundPrey += nearPrey;
+    c.aroundMate += nearMate;
+  }
+  return c;
+}
+
+// The last compatible citizen on the layer farther than crowd from a crowded partner, or none.
+template <typename Compatible>
+GajoCitizen* Alternative(const GajoCitizen& crowded, float crowd, int layer, Compatible&& compatible) {
+  const Vector3 at = crowded.transform()->position();
+  const std::vector<Gajo*>& all = Gajo::All();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    if (Vec3::Distance((*it)->transform()->position(), at) <= crowd) continue;
+    auto* citizen = dynamic_cast<GajoCitizen*>(*it);
+    if (citizen && citizen->gameObject()->layer == layer && compatible(Genes(*citizen))) return citizen;
+  }
+  return nullptr;
+}
 }  // namespace
 
 bool PreyTest(const GajoCitizen& owner, const int* o) {
@@ -55,54 +80,46 @@ NeighbourhoodScan ScanNeighbourhood(const GajoCitizen& owner) {
     GajoWorker* w = ref.get();
     if (!w) continue;
     const float d = Vec3::Distance(here, w->transform()->position());
+    if (d >= scan.distanceToProdutor) continue;
     const auto genes = w->dna();
-    if (d < scan.distanceToProdutor && PreyTest(owner, genes ? genes->data() : nullptr)) {
+    if (PreyTest(owner, genes ? genes->data() : nullptr)) {
       scan.produtor = w;
       scan.distanceToProdutor = d;
     }
   }
 
+  // The genes and the interaction are read only for a citizen nearer than the closest so far: the
+  // tests of a farther one could not change the result.
   for (const engine::Ref<GajoCitizen>& ref : CitizenFactory::listaGajos) {
     GajoCitizen* g = ref.get();
     if (!g || g->id == owner.id || g->iEstado != GajoState::VIVO) continue;
     const float d = Vec3::Distance(here, g->transform()->position());
+    if (d < owner.hitDistance + 1) ++scan.interactingNeighbours;
+    if (d < owner.proxemia) ++scan.numNeighbours;
+    const bool nearerPrey = d < scan.distanceToPrey, nearerMate = d < scan.distanceToMate;
+    if ((!nearerPrey && !nearerMate) || Interacting(*g)) continue;
     const int* genes = Genes(*g);
-    const bool free = !Interacting(*g);
-    if (d < scan.distanceToPrey && free && PreyTest(owner, genes)) {
+    if (nearerPrey && PreyTest(owner, genes)) {
       scan.prey = g;
       scan.distanceToPrey = d;
     }
-    if (d < scan.distanceToMate && free && MateTest(owner, genes)) {
+    if (nearerMate && MateTest(owner, genes)) {
       scan.mate = g;
       scan.distanceToMate = d;
     }
-    if (d < owner.hitDistance + 1) ++scan.interactingNeighbours;
-    if (d < owner.proxemia) ++scan.numNeighbours;
   }
 
-  Crowding mate{scan.mate.get()}, prey{scan.prey.get()};
-  if (!mate.target && !prey.target) return scan;
-  if (mate.target) mate.at = mate.target->transform()->position();
-  if (prey.target) prey.at = prey.target->transform()->position();
+  // A prey or mate with more than kMostAround pedestrians near it gives way to the last compatible
+  // citizen outside that crowd, or to none; the distance stays the crowded one's.
+  if (!scan.mate && !scan.prey) return scan;
   const Navigation* nav = owner.walker ? owner.walker->navigation() : nullptr;
   const float crowd = (nav && nav->agent() ? nav->agent()->radius() : 0) * kCrowdRadii;
   const int layer = GajosLayer();
-  for (Gajo* other : Gajo::All()) {
-    if (other->gameObject()->layer != layer) continue;
-    const Vector3 p = other->transform()->position();
-    auto* citizen = dynamic_cast<GajoCitizen*>(other);
-    const int* genes = citizen ? Genes(*citizen) : nullptr;
-    if (mate.target) {
-      if (Vec3::Distance(p, mate.at) <= crowd) ++mate.around;
-      else if (citizen && MateTest(owner, genes)) mate.alternative = citizen;
-    }
-    if (prey.target) {
-      if (Vec3::Distance(p, prey.at) <= crowd) ++prey.around;
-      else if (citizen && PreyTest(owner, genes)) prey.alternative = citizen;
-    }
-  }
-  if (mate.around > kMostAround) scan.mate = mate.alternative;
-  if (prey.around > kMostAround) scan.prey = prey.alternative;
+  const Crowds crowds = Count(scan.prey.get(), scan.mate.get(), crowd, layer);
+  if (crowds.aroundMate > kMostAround)
+    scan.mate = Alternative(*scan.mate, crowd, layer, [&owner](const int* genes) { return MateTest(owner, genes); });
+  if (crowds.aroundPrey > kMostAround)
+    scan.prey = Alternative(*scan.prey, crowd, layer, [&owner](const int* genes) { return PreyTest(owner, genes); });
   return scan;
 }
 
