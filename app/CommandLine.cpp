@@ -77,6 +77,7 @@ int RunCommandLine(int argc, char** argv) {
   AddMindsCommand(cli, options, action);
   AddLevelsCommand(cli, options, action);
   AddAutoplayCommand(cli, options, action);
+  AddCrowdCommand(cli, options, action);
 
   try {
     cli.parse(argc, argv);
