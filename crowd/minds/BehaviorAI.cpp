@@ -4,7 +4,7 @@
 #include "crowd/minds/Dispatcher.h"
 #include "crowd/minds/Global.h"
 #include "crowd/minds/Metabolism.h"
-#include "crowd/minds/NeighbourhoodScan.h"
+#include "crowd/minds/NeighbourhoodIndex.h"
 #include "crowd/population/GajoCitizen.h"
 #include "crowd/population/GajoWorker.h"
 #include "crowd/population/WalkerAI.h"
@@ -112,7 +112,7 @@ void BehaviorAI::processBehavior() {
 void BehaviorAI::scanNeighbourhood() {
   GajoCitizen* g = owner();
   if (!Alive(g)) return;
-  const NeighbourhoodScan scan = ScanNeighbourhood(*g);
+  const NeighbourhoodScan scan = NeighbourhoodIndex::Shared().Scan(*g);
   closestPrey = scan.prey;
   closestMate = scan.mate;
   closestProdutor = scan.produtor;

@@ -3,6 +3,7 @@
 #include "crowd/minds/CitizenParts.h"
 #include "crowd/minds/Global.h"
 #include "crowd/minds/InteractionFlags.h"
+#include "crowd/minds/NeighbourhoodIndex.h"
 #include "crowd/population/GajoWorker.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -135,6 +136,7 @@ void InteractionHandler::stepAwayYourBreathIsTooStinky() {
   const Navigation* nav = p->walker ? p->walker->navigation() : nullptr;
   const float h = nav && nav->agent() ? nav->agent()->height() : 2.0f;
   t->SetPosition(t->position() - t->forward() * (h / 100) + q->transform()->forward() * (h / 100));
+  NeighbourhoodIndex::Invalidate();
   if (anim) anim->SetBool(kInteract, true);
 }
 

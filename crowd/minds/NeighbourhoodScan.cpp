@@ -15,26 +15,13 @@ using engine::Vector3;
 namespace Vec3 = engine::Vec3;
 
 namespace {
-// More pedestrians than this within kCrowdRadii agent radii of a prey or mate crowd it.
-constexpr int kMostAround = 5;
+// A partner's crowd reaches this many of the owner's agent radii.
 constexpr float kCrowdRadii = 5;
-
-const int* Genes(const GajoCitizen& g) { return g.blueprint && g.blueprint->dna ? g.blueprint->dna->data() : nullptr; }
-
-bool Interacting(const GajoCitizen& g) {
-  const BehaviorAI* mind = g.behavior.get();
-  const InteractionHandler* h = mind ? mind->Interacao() : nullptr;
-  return h && h->isInteracting;
-}
 
 // The pedestrians (on the layer "Gajos") within crowd of a prey and of a mate, counted in one pass
 // up to kMostAround + 1.
-struct Crowds {
-  int aroundPrey = 0, aroundMate = 0;
-};
-
-Crowds Count(const GajoCitizen* prey, const GajoCitizen* mate, float crowd, int layer) {
-  Crowds c;
+PartnerCrowds Count(const GajoCitizen* prey, const GajoCitizen* mate, float crowd, int layer) {
+  PartnerCrowds c;
   const Vector3 preyAt = prey ? prey->transform()->position() : Vector3{0, 0, 0};
   const Vector3 mateAt = mate ? mate->transform()->position() : Vector3{0, 0, 0};
   for (const Gajo* g : Gajo::All()) {
@@ -56,26 +43,44 @@ GajoCitizen* Alternative(const GajoCitizen& crowded, float crowd, int layer, Com
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     if (Vec3::Distance((*it)->transform()->position(), at) <= crowd) continue;
     auto* citizen = dynamic_cast<GajoCitizen*>(*it);
-    if (citizen && citizen->gameObject()->layer == layer && compatible(Genes(*citizen))) return citizen;
+    if (citizen && citizen->gameObject()->layer == layer && compatible(GenesOf(*citizen))) return citizen;
   }
   return nullptr;
 }
 }  // namespace
 
+const int* GenesOf(const GajoCitizen& g) { return g.blueprint && g.blueprint->dna ? g.blueprint->dna->data() : nullptr; }
+
+bool IsInteracting(const GajoCitizen& g) {
+  const BehaviorAI* mind = g.behavior.get();
+  const InteractionHandler* h = mind ? mind->Interacao() : nullptr;
+  return h && h->isInteracting;
+}
+
+float CrowdRadius(const GajoCitizen& owner) {
+  const Navigation* nav = owner.walker ? owner.walker->navigation() : nullptr;
+  return (nav && nav->agent() ? nav->agent()->radius() : 0) * kCrowdRadii;
+}
+
+void GiveWayInCrowds(const GajoCitizen& owner, const PartnerCrowds& crowds, float crowd, int layer,
+                     NeighbourhoodScan& scan) {
+  if (crowds.aroundMate > kMostAround)
+    scan.mate = Alternative(*scan.mate, crowd, layer, [&owner](const int* genes) { return MateTest(owner, genes); });
+  if (crowds.aroundPrey > kMostAround)
+    scan.prey = Alternative(*scan.prey, crowd, layer, [&owner](const int* genes) { return PreyTest(owner, genes); });
+}
+
 bool PreyTest(const GajoCitizen& owner, const int* o) {
-  const int* m = Genes(owner);
+  const int* m = GenesOf(owner);
   return m && o && (m[13] == o[10] || m[14] == o[11] || m[15] == o[12]);
 }
 
 bool MateTest(const GajoCitizen& owner, const int* o) {
-  const int* m = Genes(owner);
+  const int* m = GenesOf(owner);
   return m && o && (m[13] == o[13]) + (m[14] == o[14]) + (m[15] == o[15]) >= 2;
 }
 
-NeighbourhoodScan ScanNeighbourhood(const GajoCitizen& owner) {
-  NeighbourhoodScan scan;
-  const Vector3 here = owner.transform()->position();
-
+void FindProdutor(const GajoCitizen& owner, const Vector3& here, NeighbourhoodScan& scan) {
   for (const engine::Ref<GajoWorker>& ref : CitizenFactory::listaProdutores) {
     GajoWorker* w = ref.get();
     if (!w) continue;
@@ -87,6 +92,12 @@ NeighbourhoodScan ScanNeighbourhood(const GajoCitizen& owner) {
       scan.distanceToProdutor = d;
     }
   }
+}
+
+NeighbourhoodScan ScanNeighbourhood(const GajoCitizen& owner) {
+  NeighbourhoodScan scan;
+  const Vector3 here = owner.transform()->position();
+  FindProdutor(owner, here, scan);
 
   // The genes and the interaction are read only for a citizen nearer than the closest so far: the
   // tests of a farther one could not change the result.
@@ -97,8 +108,8 @@ NeighbourhoodScan ScanNeighbourhood(const GajoCitizen& owner) {
     if (d < owner.hitDistance + 1) ++scan.interactingNeighbours;
     if (d < owner.proxemia) ++scan.numNeighbours;
     const bool nearerPrey = d < scan.distanceToPrey, nearerMate = d < scan.distanceToMate;
-    if ((!nearerPrey && !nearerMate) || Interacting(*g)) continue;
-    const int* genes = Genes(*g);
+    if ((!nearerPrey && !nearerMate) || IsInteracting(*g)) continue;
+    const int* genes = GenesOf(*g);
     if (nearerPrey && PreyTest(owner, genes)) {
       scan.prey = g;
       scan.distanceToPrey = d;
@@ -112,14 +123,9 @@ NeighbourhoodScan ScanNeighbourhood(const GajoCitizen& owner) {
   // A prey or mate with more than kMostAround pedestrians near it gives way to the last compatible
   // citizen outside that crowd, or to none; the distance stays the crowded one's.
   if (!scan.mate && !scan.prey) return scan;
-  const Navigation* nav = owner.walker ? owner.walker->navigation() : nullptr;
-  const float crowd = (nav && nav->agent() ? nav->agent()->radius() : 0) * kCrowdRadii;
+  const float crowd = CrowdRadius(owner);
   const int layer = GajosLayer();
-  const Crowds crowds = Count(scan.prey.get(), scan.mate.get(), crowd, layer);
-  if (crowds.aroundMate > kMostAround)
-    scan.mate = Alternative(*scan.mate, crowd, layer, [&owner](const int* genes) { return MateTest(owner, genes); });
-  if (crowds.aroundPrey > kMostAround)
-    scan.prey = Alternative(*scan.prey, crowd, layer, [&owner](const int* genes) { return PreyTest(owner, genes); });
+  GiveWayInCrowds(owner, Count(scan.prey.get(), scan.mate.get(), crowd, layer), crowd, layer, scan);
   return scan;
 }
 

@@ -2,6 +2,7 @@
 
 #include "crowd/minds/Global.h"
 #include "crowd/minds/MarkovTemplate.h"
+#include "crowd/minds/NeighbourhoodIndex.h"
 #include "crowd/population/GajoCitizen.h"
 #include "crowd/population/GajoFollower.h"
 #include "crowd/population/GajoWorker.h"
@@ -65,6 +66,7 @@ void CitizenFactory::OnDestroy() {
 }
 
 void CitizenFactory::resetPopulation() {
+  NeighbourhoodIndex::Invalidate();
   listaGajos.clear();
   listaProdutores.clear();
   qtGajosSinceBeginning = 0;

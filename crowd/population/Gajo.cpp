@@ -1,5 +1,6 @@
 #include "crowd/population/Gajo.h"
 
+#include "crowd/minds/NeighbourhoodIndex.h"
 #include "crowd/population/CrowdControllers.h"
 #include "crowd/population/GajosLayer.h"
 #include "crowd/population/GetOrAddComponent.h"
@@ -23,9 +24,15 @@ std::vector<Gajo*>& Registry() {
 
 const std::vector<Gajo*>& Gajo::All() { return Registry(); }
 
-void Gajo::OnEnable() { Registry().push_back(this); }
+void Gajo::OnEnable() {
+  Registry().push_back(this);
+  NeighbourhoodIndex::Invalidate();
+}
 
-void Gajo::OnDisable() { std::erase(Registry(), this); }
+void Gajo::OnDisable() {
+  std::erase(Registry(), this);
+  NeighbourhoodIndex::Invalidate();
+}
 
 void Gajo::initializeGajo() {
   engine::Transform* t = transform();
@@ -33,6 +40,7 @@ void Gajo::initializeGajo() {
     engine::Vector3 p = t->position();
     p.y = terrain->transform()->position().y + terrain->SampleHeight(p);
     t->SetPosition(p);
+    NeighbourhoodIndex::Invalidate();
   }
   GetOrAddComponent<engine::NavMeshAgent>(*this);
 

@@ -4,6 +4,7 @@
 #include "crowd/minds/Global.h"
 #include "crowd/minds/InteractionHandler.h"
 #include "crowd/minds/Metabolism.h"
+#include "crowd/minds/NeighbourhoodIndex.h"
 #include "crowd/population/CitizenFactory.h"
 #include "crowd/population/GetOrAddComponent.h"
 #include "crowd/population/LookAt.h"
@@ -41,6 +42,7 @@ void GajoCitizen::init(int regNum, std::shared_ptr<DNA::Genes> dnaMyParent) {
   if (reborn && Global::hasNurseries && !walker->goalPoints.empty()) {
     const auto& goals = walker->goalPoints;
     transform()->SetPosition(goals[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(goals.size())))]);
+    NeighbourhoodIndex::Invalidate();
   }
   id = regNum;
 }

@@ -2,6 +2,7 @@
 
 #include "crowd/minds/BehaviorAI.h"
 #include "crowd/minds/InteractionHandler.h"
+#include "crowd/minds/NeighbourhoodIndex.h"
 #include "crowd/population/GajoCitizen.h"
 #include "crowd/population/Navigation.h"
 #include "crowd/population/WalkerAI.h"
@@ -97,6 +98,7 @@ void LookAt::snapToInteractor(float d) {
 void LookAt::OnAnimatorMove() {
   if (!isRotating || !partner() || !anim) return;
   transform()->SetPositionAndRotation(anim->targetPosition(), anim->targetRotation());
+  NeighbourhoodIndex::Invalidate();
 }
 
 }  // namespace crowd

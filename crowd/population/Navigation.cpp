@@ -2,6 +2,7 @@
 
 #include "crowd/minds/BehaviorAI.h"
 #include "crowd/minds/InteractionHandler.h"
+#include "crowd/minds/NeighbourhoodIndex.h"
 #include "crowd/population/GajoCitizen.h"
 #include "crowd/population/GajosLayer.h"
 #include "crowd/population/WalkerAI.h"
@@ -296,6 +297,7 @@ void Navigation::returnToNavmesh() {
   }
   const Vector3 target = _parent ? _parent->target() : hit.position;
   transform()->SetPosition(hit.position);
+  NeighbourhoodIndex::Invalidate();
   a->SetDestination(target);
   hitNav = hit;
   inNavMesh = true;
@@ -306,6 +308,7 @@ void Navigation::fixThoseOutsideNavmesh() {
   if (a && engine::NavMesh::FindClosestEdge(a->nextPosition(), hitNav, engine::NavMesh::AllAreas) &&
       Finite(hitNav.position)) {
     transform()->SetPosition(hitNav.position);
+    NeighbourhoodIndex::Invalidate();
     if (_parent) a->SetDestination(_parent->target());
     if (indexListaCorrigidos <= 4) listaPontosCorrigidos[static_cast<size_t>(indexListaCorrigidos)] = hitNav.position;
     ++indexListaCorrigidos;
@@ -427,8 +430,9 @@ void Navigation::OnAnimatorMove() {
   if (!anim || !(anim->GetFloat(kWalkingSpeed) > 0)) return;
   const Vector3 root = anim->rootPosition();
   engine::NavMeshHit hit;
-  if (engine::NavMesh::SamplePosition(root, hit, kOnMesh, engine::NavMesh::AllAreas))
-    transform()->SetPosition({root.x, hit.position.y, root.z});
+  if (!engine::NavMesh::SamplePosition(root, hit, kOnMesh, engine::NavMesh::AllAreas)) return;
+  transform()->SetPosition({root.x, hit.position.y, root.z});
+  NeighbourhoodIndex::Invalidate();
 }
 
 // ---- knocks ----
