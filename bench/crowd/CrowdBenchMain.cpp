@@ -1,14 +1,39 @@
 // The crowd benchmarks' main: every case, then the ratios of the same run.
 #include "bench/support/RatioMain.h"
 
-int main(int argc, char** argv) {
-  return sirens::bench::RunWithRatios(
-      argc, argv,
-      {{"BM_CitizensFrame/100/iterations:60", "BM_BareCrowdStep/100/iterations:60"},
-       {"BM_CitizensFrame/1000/iterations:60", "BM_BareCrowdStep/1000/iterations:60"},
-       {"BM_CitizensFrame/10000/iterations:60", "BM_BareCrowdStep/10000/iterations:60"},
-       {"BM_CitizensFrame/10000/iterations:60", "BM_CitizensFrame/1000/iterations:60"},
-       {"BM_MindsScan/1000/iterations:3", "BM_MindsTick/1000/iterations:3"},
-       {"BM_MindsScan/10000/iterations:1", "BM_MindsTick/10000/iterations:1"},
-       {"BM_MindsTick/10000/iterations:1", "BM_MindsTick/1000/iterations:3"}});
+#include "platform/engine/SystemInfo.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::string Step(int citizens, int minds, int threads) {
+  return "BM_PedestrianStep/citizens:" + std::to_string(citizens) + "/minds:" + std::to_string(minds) +
+         "/threads:" + std::to_string(threads);
 }
+std::string Floor(int agents) { return "BM_DetourFloor/agents:" + std::to_string(agents); }
+
+// Each step against its floor, the cores' speed-up, the minds' share; the scans against each other.
+std::vector<std::pair<std::string, std::string>> Ratios() {
+  const int cores = engine::SystemInfo::processorCount();
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (int n : {1000, 10000}) {
+    pairs.emplace_back(Step(n, 1, 1), Floor(n));
+    if (cores > 1) pairs.emplace_back(Step(n, 1, 1), Step(n, 1, cores));
+  }
+  pairs.emplace_back(Step(10000, 0, 1), Floor(10000));
+  pairs.emplace_back(Step(10000, 1, 1), Step(10000, 0, 1));
+  for (int n : {1000, 10000}) {
+    const std::string size = std::to_string(n);
+    pairs.emplace_back("BM_MindsScan/" + size, "BM_MindsScanIndexed/" + size);
+    pairs.emplace_back("BM_MindsScanIndexed/" + size, "BM_MindsTick/" + size);
+  }
+  pairs.emplace_back("BM_MindsTick/10000", "BM_MindsTick/1000");
+  return pairs;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return sirens::bench::RunWithRatios(argc, argv, Ratios()); }

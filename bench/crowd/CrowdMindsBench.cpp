@@ -1,11 +1,13 @@
 // The citizens' minds at scale: one behaviour tick of every mind of 1,000 and 10,000 citizens
-// spread over the town (metabolism, the literal neighbourhood scan, sensors, choice, action,
-// appraisal, learning, emotions, snapshot), against the scan alone of every citizen: the scan's
-// share of a tick, which a spatial index is to cut. Bodies stand still (no frames run between
-// ticks); the minds' clocks are not involved, each timed iteration ticks every mind once.
+// spread over the town (metabolism, the neighbourhood scan through its grids, sensors, choice,
+// action, appraisal, learning, emotions, snapshot); the scan alone of every citizen, the literal
+// list walk against the grids (filed anew once per pass over the citizens, as a frame's first scan
+// does). Bodies stand still (no frames run between ticks); the minds' clocks are not involved,
+// each timed iteration ticks (or scans) every mind once.
 #include "bench/crowd/CrowdTown.h"
 
 #include "crowd/minds/BehaviorAI.h"
+#include "crowd/minds/NeighbourhoodIndex.h"
 #include "crowd/minds/NeighbourhoodScan.h"
 
 #include <benchmark/benchmark.h>
@@ -16,9 +18,9 @@ using namespace sirens::bench;
 
 namespace {
 
-// Ticks timed per case (every mind ticks this many times): the literal scan makes a tick of
-// 10,000 minds take about a minute.
-constexpr int kTicks1000 = 3, kTicks10000 = 1;
+// Passes timed per case (every mind ticks or scans this many times): the literal scan of 10,000
+// minds takes about a minute.
+constexpr int kTicks1000 = 3, kTicks10000 = 1, kIndexed = 20;
 
 std::vector<crowd::GajoCitizen*> Citizens(int n) {
   const engine::GameObject* figure = Population();
@@ -35,8 +37,7 @@ void BM_MindsTick(benchmark::State& state) {
     for (crowd::GajoCitizen* c : citizens) c->behavior->processBehavior();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_MindsTick)->Arg(1000)->Iterations(kTicks1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MindsTick)->Arg(10000)->Iterations(kTicks10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MindsTick)->Arg(1000)->Arg(10000)->Iterations(kIndexed)->Unit(benchmark::kMillisecond);
 
 void BM_MindsScan(benchmark::State& state) {
   const std::vector<crowd::GajoCitizen*> citizens = Citizens(static_cast<int>(state.range(0)));
@@ -46,5 +47,17 @@ void BM_MindsScan(benchmark::State& state) {
 }
 BENCHMARK(BM_MindsScan)->Arg(1000)->Iterations(kTicks1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MindsScan)->Arg(10000)->Iterations(kTicks10000)->Unit(benchmark::kMillisecond);
+
+void BM_MindsScanIndexed(benchmark::State& state) {
+  const std::vector<crowd::GajoCitizen*> citizens = Citizens(static_cast<int>(state.range(0)));
+  crowd::NeighbourhoodIndex& index = crowd::NeighbourhoodIndex::Shared();
+  for (auto _ : state) {
+    crowd::NeighbourhoodIndex::Invalidate();
+    for (const crowd::GajoCitizen* c : citizens) benchmark::DoNotOptimize(index.Scan(*c));
+  }
+  state.counters["index bytes"] = static_cast<double>(index.bytes());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_MindsScanIndexed)->Arg(1000)->Arg(10000)->Iterations(kIndexed)->Unit(benchmark::kMillisecond);
 
 }  // namespace

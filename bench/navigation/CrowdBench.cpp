@@ -7,6 +7,7 @@
 // without a camera (every agent at its own avoidance quality) and with a main camera over the
 // town's middle (agents beyond 50 m of it at low quality).
 #include "bench/support/BenchScene.h"
+#include "bench/support/DetourFloor.h"
 #include "bench/support/RatioMain.h"
 
 #include "platform/engine/Camera.h"
@@ -121,26 +122,14 @@ void BM_Crowd(benchmark::State& state) {
 void BM_DetourFloor(benchmark::State& state) {
   const std::vector<NavMeshAgent*> agents =
       Populate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  NavigationSystem& nav = NavigationSystem::Get();
-  NavMeshPtr mesh = NavMeshBaker::Build(NavMeshBaker::Collect(), nav.settings());
-  CrowdPtr crowd(dtAllocCrowd());
-  if (!mesh || !crowd || !crowd->init(static_cast<int>(agents.size()), 1.0f, mesh.get())) {
+  sirens::bench::DetourFloor floor;
+  if (!floor.Make({agents.begin(), agents.end()})) {
     state.SkipWithError("no bare crowd");
     return;
   }
-  for (int i = 0; i < DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS; ++i)
-    crowd->setObstacleAvoidanceParams(i, &nav.crowd()->obstacleAvoidanceParams(i));
-  *crowd->getEditableFilter(0) = nav.crowd()->filter(0);
-  std::vector<const dtCrowdAgent*> records;
-  for (const NavMeshAgent* a : agents) {
-    const dtCrowdAgent* ours = nav.CrowdAgent(a);
-    const int index = crowd->addAgent(ours->npos, &ours->params);
-    crowd->requestMoveTarget(index, ours->targetRef, ours->targetPos);
-    records.push_back(crowd->getAgent(index));
-  }
-  for (int i = 0; i < kWarmUpSteps; ++i) crowd->update(kStep, nullptr);
-  for (auto _ : state) crowd->update(kStep, nullptr);
-  CountWalkers(state, records);
+  for (int i = 0; i < kWarmUpSteps; ++i) floor.Step(kStep);
+  for (auto _ : state) floor.Step(kStep);
+  CountWalkers(state, floor.records);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
