@@ -1,14 +1,17 @@
 // `sirens crowd`: runs a scene's population headless and prints, every simulated minute, its
 // size, zombies, deaths, births, mean energy, the share of citizens in each Markov state, and the
 // diversity of their kinds; it can write that timeline as CSV and as an SVG chart, write the
-// scene's own population as a population file, and run a population from a given file.
+// scene's own population as a population file, and run a population from a given file. What the
+// run cost (frames per second, memory per citizen) goes to stderr, apart from the timeline.
 #include "app/CrowdChart.h"
 #include "app/CrowdTimeline.h"
 #include "app/Session.h"
 #include "app/Subcommands.h"
 #include "crowd/minds/XMLLoader.h"
 #include "crowd/minds/XMLSaver.h"
+#include "crowd/population/CitizenFactory.h"
 #include "crowd/population/FactoryWorld.h"
+#include "crowd/population/MemoryUse.h"
 #include "crowd/population/PopulationManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
@@ -16,6 +19,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WorkerPool.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,28 +45,49 @@ struct CrowdOptions {
 constexpr double kRowEvery = 60;
 constexpr double kProgressEvery = 0.5;
 
-// A progress line on a terminal, rewritten in place while a long run goes on.
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// A progress line on a terminal, rewritten in place while a long run goes on, with the frames per
+// second of real time since the last line.
 class Progress {
  public:
   explicit Progress(double seconds) : seconds_(seconds), shown_(isatty(STDERR_FILENO) != 0) {}
+  /// Called after each frame; at is the game time.
   void Update(double at) {
+    ++frames_;
     if (!shown_) return;
-    const auto now = Clock::now();
-    if (std::chrono::duration<double>(now - last_).count() < kProgressEvery) return;
-    last_ = now;
-    std::fprintf(stderr, "\rcrowd: %.1f of %.1f simulated minutes (%.0f %%)  ", at / 60, seconds_ / 60,
-                 100 * at / seconds_);
+    const double elapsed = SecondsSince(last_);
+    if (elapsed < kProgressEvery) return;
+    last_ = Clock::now();
+    std::fprintf(stderr, "\rcrowd: %.1f of %.1f simulated minutes (%.0f %%), %.1f frames/s  ", at / 60,
+                 seconds_ / 60, 100 * at / seconds_, frames_ / elapsed);
+    frames_ = 0;
   }
   ~Progress() {
-    if (shown_) std::fprintf(stderr, "\r%60s\r", "");
+    if (shown_) std::fprintf(stderr, "\r%78s\r", "");
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
   double seconds_;
   bool shown_;
+  int frames_ = 0;  // since the last line
   Clock::time_point last_ = Clock::now();
 };
+
+// What the run cost, on stderr: frames per second of real time, threads, memory at the end.
+void PrintCost(long frames, double seconds, const crowd::MemoryUse& before) {
+  const crowd::MemoryUse after = crowd::MemoryUse::Now();
+  const size_t citizens = crowd::CitizenFactory::listaGajos.size();
+  const double heap = static_cast<double>(after.heap) - static_cast<double>(before.heap);
+  std::fprintf(stderr, "crowd: %ld frames in %.1f s (%.1f frames/s) on %d threads; %zu citizens; %.0f MB resident",
+               frames, seconds, seconds > 0 ? static_cast<double>(frames) / seconds : 0.0,
+               engine::WorkerPool::Instance().threads(), citizens,
+               static_cast<double>(after.resident) / (1024.0 * 1024.0));
+  if (citizens > 0) std::fprintf(stderr, "; %.0f bytes of heap per citizen", heap / static_cast<double>(citizens));
+  std::fprintf(stderr, "\n");
+}
 
 void PrintHeader() {
   std::printf("%7s %5s %7s %6s %6s %7s", "minute", "size", "zombies", "deaths", "births", "energy");
@@ -99,7 +124,8 @@ bool CheckPopulationFile(const fs::path& path) {
 }
 
 int RunCrowd(const CrowdOptions& run, const Options& options) {
-  BootForTool(options);
+  if (!BootForTool(options)) return 2;
+  const crowd::MemoryUse booted = crowd::MemoryUse::Now();
   if (!engine::SceneManager::HasScene(run.scene)) return Fail("--scene: no scene named '" + run.scene + "'");
   if (!run.population.empty() && !CheckPopulationFile(run.population)) return 2;
 
@@ -133,6 +159,8 @@ int RunCrowd(const CrowdOptions& run, const Options& options) {
   }
 
   CrowdTimeline timeline;
+  long frames = 0;
+  const Clock::time_point started = Clock::now();
   {
     Progress progress(run.seconds);
     PrintHeader();
@@ -145,10 +173,12 @@ int RunCrowd(const CrowdOptions& run, const Options& options) {
         if (now >= run.seconds) break;
       }
       engine.Frame();
+      ++frames;
       timeline.Watch();
       progress.Update(now);
     }
   }
+  PrintCost(frames, SecondsSince(started), booted);
   engine.Shutdown();
 
   const std::string title =
@@ -170,6 +200,9 @@ void AddCrowdCommand(CLI::App& cli, Options& options, std::function<int()>& acti
   command->add_option("--seconds", run->seconds, "Seconds of game time to simulate (default 600)")
       ->check(CLI::Range(1e-3, 1e7));
   command->add_option("--seed", options.seed, "Seed of the random generator (default 1); the same seed gives the same timeline");
+  command->add_option("--threads", options.threads,
+                      "Threads the simulation uses, the main one included (default: one per core); any count gives the same timeline")
+      ->check(CLI::Range(1, 256));
   command->add_option("--csv", run->csv, "Write the timeline to FILE as CSV")->type_name("FILE");
   command->add_option("--svg", run->svg, "Draw the timeline into FILE as an SVG chart")->type_name("FILE");
   command->add_option("--write-population", run->writePopulation,

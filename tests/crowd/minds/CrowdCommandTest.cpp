@@ -51,8 +51,8 @@ TEST_F(CrowdCommand, BadFlagsAndValuesFailWithAMessage) {
   }
   const SirensRun help = Crowd("--help");
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* flag : {"--scene", "--citizens", "--seconds", "--seed", "--csv", "--svg", "--write-population",
-                           "--population"})
+  for (const char* flag : {"--scene", "--citizens", "--seconds", "--seed", "--threads", "--csv", "--svg",
+                           "--write-population", "--population"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
 }
 
@@ -82,6 +82,21 @@ TEST_F(CrowdCommand, TheSameSeedGivesTheSameTimelineEveryMinute) {
   ASSERT_TRUE(svg.load_file(In("a.svg").c_str())) << "the chart is well-formed XML";
   EXPECT_STREQ(svg.document_element().name(), "svg");
   EXPECT_GE(svg.document_element().select_nodes("//polyline").size(), 7u);
+}
+
+TEST_F(CrowdCommand, OneThreadAndSeveralGiveTheSameTimelineAndTheCostIsStated) {
+  const std::string args = "--citizens 40 --seconds 65 --seed 2 --csv ";
+  const SirensRun one = Crowd(args + In("one.csv") + " --threads 1");
+  ASSERT_EQ(one.exitCode, 0) << one.err;
+  const SirensRun several = Crowd(args + In("four.csv") + " --threads 4");
+  ASSERT_EQ(several.exitCode, 0) << several.err;
+  EXPECT_EQ(several.out, one.out);
+  EXPECT_EQ(ReadText(In("four.csv")), ReadText(In("one.csv")));
+
+  const std::string& cost = several.err;
+  for (const char* part : {"frames/s) on 4 threads", "40 citizens", "MB resident", "bytes of heap per citizen"})
+    EXPECT_NE(cost.find(part), std::string::npos) << part << "\n" << cost;
+  EXPECT_NE(Crowd("--threads 0").exitCode, 0);
 }
 
 TEST_F(CrowdCommand, WritesTheScenesOwnPopulationFileWhichTheSandboxShips) {
