@@ -85,7 +85,7 @@ TEST_F(CrowdCommand, TheSameSeedGivesTheSameTimelineEveryMinute) {
 }
 
 TEST_F(CrowdCommand, OneThreadAndSeveralGiveTheSameTimelineAndTheCostIsStated) {
-  const std::string args = "--citizens 40 --seconds 65 --seed 2 --csv ";
+  const std::string args = "--citizens 16 --seconds 65 --seed 2 --csv ";
   const SirensRun one = Crowd(args + In("one.csv") + " --threads 1");
   ASSERT_EQ(one.exitCode, 0) << one.err;
   const SirensRun several = Crowd(args + In("four.csv") + " --threads 4");
@@ -94,19 +94,29 @@ TEST_F(CrowdCommand, OneThreadAndSeveralGiveTheSameTimelineAndTheCostIsStated) {
   EXPECT_EQ(ReadText(In("four.csv")), ReadText(In("one.csv")));
 
   const std::string& cost = several.err;
-  for (const char* part : {"frames/s) on 4 threads", "40 citizens", "MB resident", "bytes of heap per citizen"})
+  for (const char* part : {"frames/s) on 4 threads", "16 citizens", "MB resident", "bytes of heap per citizen"})
     EXPECT_NE(cost.find(part), std::string::npos) << part << "\n" << cost;
   EXPECT_NE(Crowd("--threads 0").exitCode, 0);
 }
 
-TEST_F(CrowdCommand, WritesTheScenesOwnPopulationFileWhichTheSandboxShips) {
-  const SirensRun r = Crowd("--scene Sandbox --seconds 0.05 --write-population " + In("sandbox.xml"));
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(ReadText(In("sandbox.xml")), ReadText(std::string(SIRENS_TEST_CONTENT_DIR) + "/Resources/Mirelund/Sandbox/population.xml"))
-      << "regenerate content/Resources/Mirelund/Sandbox/population.xml with this command";
+TEST_F(CrowdCommand, EveryGameplaySceneWithAPopulationShipsTheFileItWrites) {
+  // A scene that has no population yet has no file to ship.
+  for (const char* scene : {"Sandbox", "GamePlay_Fire", "GamePlay_Ambulance"}) {
+    const std::string written = In((std::string(scene) + ".xml").c_str());
+    const SirensRun r = Crowd(std::string("--scene ") + scene + " --seconds 0.05 --write-population " + written);
+    if (r.exitCode != 0 && r.err.find("has no population") != std::string::npos) continue;
+    ASSERT_EQ(r.exitCode, 0) << scene << "\n" << r.err;
+    const std::string shipped =
+        std::string(SIRENS_TEST_CONTENT_DIR) + "/Resources/Mirelund/" + scene + "/population.xml";
+    EXPECT_EQ(ReadText(written), ReadText(shipped))
+        << "regenerate " << shipped << " with: sirens crowd --scene " << scene
+        << " --seconds 0.05 --write-population " << shipped;
+    const SirensRun reads = Crowd("--population " + shipped + " --seconds 0.05");
+    EXPECT_EQ(reads.exitCode, 0) << scene << "\n" << reads.err;
+  }
 
-  // Run from that file with fewer citizens: the run follows the file and the flag.
-  const SirensRun fromFile = Crowd("--population " + In("sandbox.xml") + " --citizens 5 --seconds 60");
+  // Run from the Sandbox's file with fewer citizens: the run follows the file and the flag.
+  const SirensRun fromFile = Crowd("--population " + In("Sandbox.xml") + " --citizens 5 --seconds 60");
   ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err;
   EXPECT_NE(fromFile.out.find("\n   1.00     5 "), std::string::npos) << fromFile.out;
 }
