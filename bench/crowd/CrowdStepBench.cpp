@@ -62,9 +62,9 @@ std::vector<crowd::GajoCitizen*> Walkers(int n, bool minds, crowd::MemoryUse* to
 // Whole frames: citizens × minds (0 or 1) × threads.
 void BM_PedestrianStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  WorkerPool::Instance().SetThreads(static_cast<int>(state.range(2)));
   crowd::MemoryUse before;
   const std::vector<crowd::GajoCitizen*> citizens = Walkers(n, state.range(1) != 0, &before);
+  WorkerPool::Instance().SetThreads(static_cast<int>(state.range(2)));  // after the boot, which sizes the pool
   Engine& engine = Engine::Instance();
   for (int i = 0; i < kWarmUp; ++i) engine.Frame();
   const crowd::MemoryUse after = crowd::MemoryUse::Now();
@@ -85,8 +85,8 @@ void BM_PedestrianStep(benchmark::State& state) {
 
 // The same citizens' agents (bodies only, under way for a frame) copied into a bare DetourCrowd.
 void BM_DetourFloor(benchmark::State& state) {
-  WorkerPool::Instance().SetThreads(1);
   const std::vector<crowd::GajoCitizen*> citizens = Walkers(static_cast<int>(state.range(0)), false);
+  WorkerPool::Instance().SetThreads(1);
   Engine::Instance().Frame();  // the walks' targets reach the crowd
   std::vector<const NavMeshAgent*> agents;
   for (const crowd::GajoCitizen* c : citizens) agents.push_back(c->walker->navigation()->agent());
