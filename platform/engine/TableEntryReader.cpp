@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace engine {
 
 using nlohmann::json;
@@ -59,6 +61,15 @@ void TableEntryReader::Text(const json& object, const char* key, std::string& ou
   if (!it->is_string() || it->get_ref<const std::string&>().empty())
     return Fail(Str("'", key, "' must be a non-empty string"));
   out = it->get<std::string>();
+}
+
+void TableEntryReader::TextList(const json& object, const char* key, std::vector<std::string>& out) {
+  auto it = object.find(key);
+  if (it == object.end()) return;
+  const auto good = [](const json& v) { return v.is_string() && !v.get_ref<const std::string&>().empty(); };
+  if (!it->is_array() || !std::all_of(it->begin(), it->end(), good))
+    return Fail(Str("'", key, "' must be an array of non-empty strings"));
+  out = it->get<std::vector<std::string>>();
 }
 
 void TableEntryReader::Size(const json& object, const char* key, Vector3& out, std::string_view shape) {

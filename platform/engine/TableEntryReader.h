@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -40,6 +41,8 @@ class TableEntryReader {
   void Bool(const nlohmann::json& object, const char* key, bool& out);
   /// A non-empty string; a missing one is a fault when required.
   void Text(const nlohmann::json& object, const char* key, std::string& out, bool required);
+  /// An array of non-empty strings.
+  void TextList(const nlohmann::json& object, const char* key, std::vector<std::string>& out);
   /// Three positive numbers; shape names them in the fault ("[width, height, length]").
   void Size(const nlohmann::json& object, const char* key, Vector3& out, std::string_view shape);
   /// An array of four numbers in [0, 1], red, green, blue and alpha.
