@@ -7,6 +7,7 @@
 #include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
 #include "platform/vehicle/VehicleSystem.h"
+#include "progress/OwnPreferenceKeys.h"
 
 #include <cstdio>
 
@@ -37,6 +38,19 @@ void SandboxDirector::Start() {
   }
   ShowTimeScale(engine::Time::timeScale());
   ApplyDrivingChoice();
+  const bool guided = OwnPreferenceKeys::guidance.Get() != 0;
+  if (guidance) guidance->SetShown(guided);
+  if (guidanceToggle) {
+    guidanceToggle->SetIsOnWithoutNotify(guided);
+    guidanceToggle->onValueChanged.AddListener([self](bool on) {
+      if (self) self->ShowGuidance(on);
+    });
+  }
+}
+
+void SandboxDirector::ShowGuidance(bool shown) {
+  OwnPreferenceKeys::guidance.Set(shown ? 1 : 0);
+  if (guidance) guidance->SetShown(shown);
 }
 
 void SandboxDirector::ApplyDrivingChoice() {
@@ -69,11 +83,7 @@ void SandboxDirector::Update() {
   using engine::Input;
   using engine::KeyCode;
   if (Input::GetKeyDown(KeyCode::F)) ToggleWater();
-  if (Input::GetKeyDown(KeyCode::J) && siren) {
-    if (siren->isPlaying()) siren->Stop();
-    else siren->Play();
-  }
-  if (Input::GetKeyDown(KeyCode::H) && siren && horn) siren->PlayOneShot(horn);
+  if (Input::GetKeyDown(KeyCode::H) && siren && siren->source() && horn) siren->source()->PlayOneShot(horn);
   if (frameRate_.Tick(engine::Time::unscaledDeltaTime()) && frameRateLabel)
     frameRateLabel->text = "Frame rate: " + Fixed("%.0f", frameRate_.rate()) + " fps";
 }

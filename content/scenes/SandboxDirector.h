@@ -1,14 +1,18 @@
 #pragma once
-// Runs the sandbox: the HUD's figures, its reset and water buttons and time-scale slider, the
-// player's stored driving controls, the truck's siren, horn and water cannon, and Escape to leave.
+// Runs the sandbox: the HUD's figures, its reset and water buttons, guidance switch and time-scale
+// slider, the player's stored driving controls and guidance choice, the truck's horn and water
+// cannon, and Escape to leave. (The siren's key and button are the HUD's SirenControl.)
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/FrameRateMeter.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/hud/Guidance.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/vehicle/Siren.h"
 #include "platform/vehicle/TouchControls.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -35,13 +39,17 @@ class SandboxDirector : public engine::MonoBehaviour {
   engine::Ref<engine::ParticleSystem> waterJet;
   engine::Ref<engine::AudioSource> waterSound;
   /// The truck's siren.
-  engine::Ref<engine::AudioSource> siren;
+  engine::Ref<vehicle::Siren> siren;
   /// The horn's sound, played on the siren's source.
   std::shared_ptr<const engine::AudioClip> horn;
   /// The HUD's slider that sets the time scale.
   engine::Ref<engine::Slider> timeScaleSlider;
+  /// The guidance arrow and minimap, and the HUD's switch for them.
+  engine::Ref<engine::Guidance> guidance;
+  engine::Ref<engine::Toggle> guidanceToggle;
 
-  /// Connects the HUD's controls and applies the stored "PlayerControl" and "AutoManual" choices.
+  /// Connects the HUD's controls and applies the stored "PlayerControl", "AutoManual" and
+  /// "sirens.guidance" choices.
   void Start() override;
   /// Updates the HUD's figures and takes the truck's keys; Escape leaves the sandbox.
   void Update() override;
@@ -50,6 +58,8 @@ class SandboxDirector : public engine::MonoBehaviour {
   void ResetTruck();
   /// Turns the water cannon on or off.
   void ToggleWater();
+  /// Shows or hides the guidance and stores the choice.
+  void ShowGuidance(bool shown);
 
  private:
   void ShowTimeScale(float scale);

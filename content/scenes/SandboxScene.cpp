@@ -2,8 +2,10 @@
 
 #include "content/scenes/SandboxDirector.h"
 #include "content/scenes/SandboxSettings.h"
+#include "content/scenes/SandboxStreets.h"
 #include "content/scenes/SandboxWalker.h"
 #include "content/scenes/SceneShapes.h"
+#include "content/scenes/TrafficObject.h"
 #include "content/scenes/VehicleLook.h"
 #include "content/scenes/Widgets.h"
 #include "platform/audio/AudioClip.h"
@@ -15,6 +17,8 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Renderer.h"
+#include "platform/hud/Guidance.h"
+#include "platform/hud/GuidanceBuilder.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshWalkable.h"
 #include "platform/particles/ParticleSystem.h"
@@ -22,12 +26,17 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
 #include "platform/vehicle/FallGuard.h"
+#include "platform/vehicle/Siren.h"
+#include "platform/vehicle/SirenControl.h"
 #include "platform/vehicle/TouchControlsBuilder.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleCatalog.h"
 #include "platform/vehicle/VehicleDashboard.h"
 #include "platform/vehicle/VehicleFactory.h"
+
+#include <cmath>
 
 namespace content {
 
@@ -42,9 +51,13 @@ namespace {
 constexpr float kPavement = 3.0f, kAlley = 2.0f;
 // Pedestrians: body height and radius in metres.
 constexpr float kBodyHeight = 1.8f, kBodyRadius = 0.3f;
+// No car of the traffic starts nearer the truck than this, in metres.
+constexpr float kTrafficClearance = 25;
 
 const Color kGround{0.36f, 0.45f, 0.32f, 1};
 const Color kRoad{0.22f, 0.22f, 0.24f, 1};
+// City cars on the minimap.
+const Color kCarMarker{0.45f, 0.75f, 1.0f, 1};
 
 GameObject* Shape(const char* name, engine::PrimitiveType type, Transform* parent, Vector3 at, Vector3 scale,
                   Color color) {
@@ -57,18 +70,24 @@ GameObject* Shape(const char* name, engine::PrimitiveType type, Transform* paren
   return go;
 }
 
-// Ground, roads and buildings, centred on the origin.
-void BuildCity(const SandboxSettings& s) {
+// Ground, roads (the streets, each reaching half its width past its ends so that they meet
+// without a gap) and buildings, centred on the origin.
+// Returns the roads' object.
+GameObject* BuildCity(const SandboxSettings& s, const vehicle::StreetLayout& streets) {
   const float size = s.citySize(), half = size * 0.5f, pitch = s.blockSize + s.roadWidth;
   GameObject* ground = Shape("Ground", engine::PrimitiveType::Plane, nullptr, {0, 0, 0},
                              {(size + 40) / 10, 1, (size + 40) / 10}, kGround);
   ground->AddComponent<engine::NavMeshWalkable>();
 
   GameObject* roads = GameObject::Create("Roads");
-  for (int i = 0; i <= s.blocks; ++i) {
-    const float at = -half + i * pitch + s.roadWidth * 0.5f;
-    Look("Road NS", engine::PrimitiveType::Cube, roads->transform(), {at, 0.01f, 0}, {s.roadWidth, 0.02f, size}, kRoad);
-    Look("Road EW", engine::PrimitiveType::Cube, roads->transform(), {0, 0.011f, at}, {size, 0.02f, s.roadWidth}, kRoad);
+  for (const vehicle::Street& street : streets.streets) {
+    const Vector3 along = street.to - street.from;
+    const bool northSouth = std::fabs(along.z) >= std::fabs(along.x);
+    const float length = engine::Vec3::Magnitude(along) + street.width;
+    // Crossing roads at slightly different heights, so that their overlaps do not flicker.
+    Look(northSouth ? "Road NS" : "Road EW", engine::PrimitiveType::Cube, roads->transform(),
+         (street.from + street.to) * 0.5f + Vector3{0, northSouth ? 0.01f : 0.011f, 0},
+         northSouth ? Vector3{street.width, 0.02f, length} : Vector3{length, 0.02f, street.width}, kRoad);
   }
 
   GameObject* buildings = GameObject::Create("Buildings");
@@ -83,6 +102,7 @@ void BuildCity(const SandboxSettings& s) {
         Shape("Building", engine::PrimitiveType::Cube, buildings->transform(), {x, height * 0.5f, z},
               {side, height, side}, {tone, tone * 0.93f, tone * 0.85f, 1});
       }
+  return roads;
 }
 
 // Barriers round the city's rim, so that nothing drives off the edge of the world.
@@ -99,12 +119,13 @@ void BuildEdge(const SandboxSettings& s) {
   }
 }
 
-// A fire blazing on the pavement before the first building east of the middle road, with its smoke.
-void BuildFire(const SandboxSettings& s) {
-  const float half = s.citySize() * 0.5f;
+// A fire blazing on the pavement before a building east of the middle road, in the northernmost
+// block, with its smoke: the truck sees it far up the road it starts on.
+GameObject* BuildFire(const SandboxSettings& s) {
+  const float half = s.citySize() * 0.5f, pitch = s.blockSize + s.roadWidth;
   const int road = s.blocks / 2;
-  const float x = -half + road * (s.blockSize + s.roadWidth) + s.roadWidth + kPavement * 0.5f;
-  const float z = -half + s.roadWidth + kPavement + (s.blockSize - 2 * kPavement - kAlley) * 0.25f;
+  const float x = -half + road * pitch + s.roadWidth + kPavement * 0.5f;
+  const float z = -half + s.roadWidth + (s.blocks - 1) * pitch + kPavement + (s.blockSize - 2 * kPavement - kAlley) * 0.25f;
   GameObject* fire = GameObject::Create("Fire");
   fire->transform()->SetPosition({x, 0.2f, z});
   for (const char* effect : {"fire", "smoke"}) {
@@ -112,6 +133,7 @@ void BuildFire(const SandboxSettings& s) {
     part->transform()->SetLocalPosition({0, effect[0] == 's' ? 2.5f : 0.0f, 0});
     part->AddComponent<engine::ParticleSystem>()->ApplyEffect(effect);
   }
+  return fire;
 }
 
 void BuildCrowd(const SandboxSettings& s) {
@@ -132,32 +154,48 @@ void BuildCrowd(const SandboxSettings& s) {
   }
 }
 
-void BuildHud(SandboxDirector& director, const SandboxSettings& s) {
-  GameObject* hud = GameObject::Create("HUD");
-  hud->AddComponent<engine::Canvas>();
-  Transform* root = hud->transform();
-  const Vector2 topLeft{0, 1}, topRight{1, 1}, bottom{0.5f, 0};
+// A coloured button at the top right, offset down, with a centred label.
+engine::Button* CornerButton(const char* name, Transform* root, float down, Color color) {
+  auto* face = Widget<engine::Image>(name, root, {1, 1}, {-16, -down}, {170, 56});
+  face->color = color;
+  Label("Label", face->transform(), {0.5f, 0.5f}, {0, 0}, {170, 56}, 24, name, engine::TextAnchor::MiddleCenter);
+  return face->gameObject()->AddComponent<engine::Button>();
+}
 
-  auto* panel = Widget<engine::Image>("Panel", root, topLeft, {12, -12}, {600, 176});
+// The figures panel at the top left, with the guidance switch under it.
+void BuildPanel(SandboxDirector& director, Transform* root) {
+  const Vector2 topLeft{0, 1};
+  auto* panel = Widget<engine::Image>("Panel", root, topLeft, {12, -12}, {520, 176});
   panel->color = {0, 0, 0, 0.45f};
   panel->raycastTarget = false;
-  auto* dashboard = hud->AddComponent<vehicle::VehicleDashboard>();
-  dashboard->speedLabel = Label("Speed", root, topLeft, {24, -20}, {300, 34}, 28, "Speed: 0 km/h");
-  dashboard->gearLabel = Label("Gear", root, topLeft, {330, -20}, {270, 34}, 28, "Gear: 1 (auto)");
+  auto* dashboard = root->gameObject()->AddComponent<vehicle::VehicleDashboard>();
+  dashboard->speedLabel = Label("Speed", root, topLeft, {24, -20}, {260, 34}, 28, "Speed: 0 km/h");
+  dashboard->gearLabel = Label("Gear", root, topLeft, {290, -20}, {230, 34}, 28, "Gear: 1 (auto)");
   director.frameRateLabel = Label("Frame rate", root, topLeft, {24, -56}, {400, 26}, 20, "Frame rate: -");
-  Label("Controls", root, topLeft, {24, -86}, {580, 96}, 16,
+  Label("Controls", root, topLeft, {24, -86}, {500, 96}, 16,
         "W/S or arrows: drive   A/D: steer   Space: handbrake\n"
         "Shift/Ctrl: gears   C: camera   Q/E: tilt   Esc: leave\n"
         "F: water   J: siren   H: horn   or the mouse on the controls");
 
-  auto* reset = Widget<engine::Image>("Reset", root, topRight, {-16, -16}, {170, 56});
-  reset->color = {0.85f, 0.2f, 0.15f, 0.9f};
-  director.resetButton = reset->gameObject()->AddComponent<engine::Button>();
-  Label("Label", reset->transform(), {0.5f, 0.5f}, {0, 0}, {170, 56}, 24, "Reset", engine::TextAnchor::MiddleCenter);
-  auto* water = Widget<engine::Image>("Water", root, topRight, {-16, -84}, {170, 56});
-  water->color = {0.15f, 0.4f, 0.85f, 0.9f};
-  director.waterButton = water->gameObject()->AddComponent<engine::Button>();
-  Label("Label", water->transform(), {0.5f, 0.5f}, {0, 0}, {170, 56}, 24, "Water", engine::TextAnchor::MiddleCenter);
+  auto* back = Widget<engine::Image>("Guidance switch", root, topLeft, {12, -196}, {220, 36});
+  back->color = {0, 0, 0, 0.45f};
+  GameObject* box = Place("Toggle", back->transform(), {0, 0.5f}, {6, 0}, {30, 30});
+  director.guidanceToggle = box->AddComponent<engine::Toggle>();
+  Label("Label", back->transform(), {0, 0.5f}, {46, 0}, {170, 30}, 20, "Arrow and map", engine::TextAnchor::MiddleLeft);
+}
+
+void BuildHud(SandboxDirector& director, const SandboxSettings& s) {
+  GameObject* hud = GameObject::Create("HUD");
+  hud->AddComponent<engine::Canvas>();
+  Transform* root = hud->transform();
+  const Vector2 bottom{0.5f, 0};
+
+  BuildPanel(director, root);
+  director.guidance = engine::GuidanceBuilder::Build(root, {0, 1}, {12, -244}, 220);
+  director.resetButton = CornerButton("Reset", root, 16, {0.85f, 0.2f, 0.15f, 0.9f});
+  director.waterButton = CornerButton("Water", root, 84, {0.15f, 0.4f, 0.85f, 0.9f});
+  auto* sirenSwitch = hud->AddComponent<vehicle::SirenControl>();
+  sirenSwitch->button = CornerButton("Siren", root, 152, sirenSwitch->offColor);
 
   auto* track = Widget<engine::Image>("Time scale", root, bottom, {0, 20}, {380, 34});
   track->color = {0, 0, 0, 0.3f};
@@ -186,7 +224,10 @@ void EquipTruck(SandboxDirector& director) {
   vehicle::VehicleController& truck = *director.truck;
   const vehicle::VehicleModel::Body& b = truck.model.body;
   GameObject* audio = GameObject::Create("Siren", truck.transform());
-  director.siren = Sound(audio, "siren_fire", false, 1, 0.8f);
+  audio->transform()->SetLocalPosition({0, b.wheelRadius + b.size.y, b.size.z * 0.3f});
+  auto* siren = audio->AddComponent<vehicle::Siren>();
+  siren->clip = engine::AudioClip::Load("siren_fire");
+  director.siren = siren;
   director.horn = engine::AudioClip::Load("horn");
   GameObject* cannon = GameObject::Create("Water Cannon", truck.transform());
   cannon->transform()->SetLocalPosition({0, b.wheelRadius + b.size.y + 0.4f, b.size.z * 0.5f - 0.3f});
@@ -210,9 +251,10 @@ void BuildSandboxScene() {
   sun->AddComponent<engine::Light>()->intensity = 1.0f;
   sun->transform()->SetEulerAngles({50, 30, 0});
 
-  BuildCity(settings);
+  const vehicle::StreetLayout streets = SandboxStreets(settings);
+  GameObject* roads = BuildCity(settings, streets);
   BuildEdge(settings);
-  BuildFire(settings);
+  GameObject* fire = BuildFire(settings);
   BuildCrowd(settings);
 
   GameObject* camera = GameObject::Create("Main Camera");
@@ -224,22 +266,30 @@ void BuildSandboxScene() {
   auto* director = GameObject::Create("Sandbox Director")->AddComponent<SandboxDirector>();
   BuildHud(*director, settings);
 
-  // The truck starts at the south end of the road through the middle of the city, facing north.
-  const float half = settings.citySize() * 0.5f;
-  const int road = settings.blocks / 2;
-  director->spawnPosition = {-half + road * (settings.blockSize + settings.roadWidth) + settings.roadWidth * 0.5f, 0.3f,
-                             -half + settings.roadWidth};
-  director->spawnRotation = engine::Quat::Identity();
   const vehicle::VehicleCatalog catalog = vehicle::VehicleCatalog::Load();
   const vehicle::VehicleModel* model = catalog.Find(settings.vehicle);
   if (!model) {
     const auto trucks = catalog.OfKind(vehicle::VehicleModel::kFireTruck);
     model = trucks.empty() ? nullptr : trucks.front();
   }
+  // The truck starts at the south end of the road through the middle of the city, facing north,
+  // its rear a metre clear of the crossing there.
+  const float half = settings.citySize() * 0.5f;
+  const int road = settings.blocks / 2;
+  const float clear = model ? model->body.size.z * 0.5f + 1 : 0;
+  director->spawnPosition = {-half + road * (settings.blockSize + settings.roadWidth) + settings.roadWidth * 0.5f, 0.3f,
+                             -half + settings.roadWidth + clear};
+  director->spawnRotation = engine::Quat::Identity();
+  // The traffic before the truck, so that the vehicle controller created last is the truck.
+  vehicle::Traffic* traffic = BuildTrafficObject("Sandbox", streets, director->spawnPosition, kTrafficClearance);
+  for (engine::Transform* car : traffic->transform()->children()) director->guidance->AddMarker(car, kCarMarker);
+  director->guidance->SetTarget(fire->transform());
+  director->guidance->minimap->AddFootprints(roads->transform());
   if (model) {
     director->truck = vehicle::VehicleFactory::Build(*model, director->spawnPosition, director->spawnRotation);
     DressVehicle(director->truck->transform(), director->truck->model);
     EquipTruck(*director);
+    director->guidance->Follow(director->truck->transform());
     camera->AddComponent<vehicle::VehicleCamera>()->target = director->truck;  // C changes its mode
   } else
     engine::Debug::LogError("Sandbox: the vehicle table has no fire truck to drive");

@@ -1,6 +1,7 @@
 #include "platform/engine/Camera.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 
 namespace engine {
 
@@ -11,9 +12,14 @@ Camera* Camera::main() {
 }
 
 Camera* Camera::Current() {
+  // A walk over the scene rather than FindObjectsOfType, so that asking every frame (the HUD's
+  // guidance does) allocates nothing.
   Camera* best = nullptr;
-  for (Camera* c : Object::FindObjectsOfType<Camera>())
-    if (c->enabled() && DrawsOver(c, best)) best = c;
+  World::Instance().ForEachSceneObject(false, [&best](GameObject* go) {
+    for (const auto& component : go->components())
+      if (auto* c = dynamic_cast<Camera*>(component.get()); c && c->enabled() && DrawsOver(c, best)) best = c;
+    return true;
+  });
   return best;
 }
 

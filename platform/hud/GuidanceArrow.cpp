@@ -46,8 +46,7 @@ void GuidanceArrow::LateUpdate() {
 void GuidanceArrow::Show(bool on) {
   if (on == showing_) return;
   showing_ = on;
-  if (pointer) pointer->SetEnabled(on);
-  if (distanceLabel) distanceLabel->SetEnabled(on);
+  if (face) face->SetActive(on);
 }
 
 // The disc, then the arrow turned clockwise by the bearing: head and shaft filled (each convex),

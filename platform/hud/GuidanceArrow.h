@@ -4,6 +4,7 @@
 // vehicle to that place in whole metres ("120 m"). With no target (none set, or it was destroyed)
 // nothing is drawn. It redraws into buffers it keeps, so a frame allocates nothing.
 #include "platform/engine/Color.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
@@ -19,6 +20,8 @@ class GuidanceArrow : public MonoBehaviour {
   Ref<Transform> from;
   /// What the arrow points at; nothing is shown while it is empty.
   Ref<Transform> target;
+  /// The object holding what is shown (pointer, distance); inactive while there is no target.
+  Ref<GameObject> face;
   /// The shapes the arrow is drawn into (a disc behind it and the arrow).
   Ref<VectorGraphic> pointer;
   /// The label that shows the distance.
@@ -42,7 +45,7 @@ class GuidanceArrow : public MonoBehaviour {
   void Show(bool on);
   void Draw();
 
-  bool showing_ = true;  // so that the first frame without a target hides the widgets
+  bool showing_ = true;  // so that the first frame without a target hides the face
   float bearing_ = 0;
   float distance_ = 0;
   int shownMetres_ = -1;  // the whole metres the label shows

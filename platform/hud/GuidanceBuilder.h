@@ -11,7 +11,7 @@ class Guidance;
 /// The standard layout of the guidance.
 class GuidanceBuilder {
  public:
-  /// Builds "Guidance" under canvas with "Guidance/Arrow" (its "Pointer" and "Distance") at the
+  /// Builds "Guidance" under canvas with "Guidance/Arrow" (its "Face/Pointer" and "Face/Distance") at the
   /// top middle and "Guidance/Minimap" whose anchor corner (as widgets::Place takes it, (0, 1) the
   /// top left) sits mapOffset from the canvas's; the map is mapSide canvas units square. Returns
   /// its Guidance.

@@ -89,7 +89,7 @@ void Minimap::LateUpdate() {
   map->Polygon(square, groundColor);
   DrawStrips(half);
   for (const Marker& m : markers_) {
-    if (!m.at) continue;
+    if (!m.at || !m.at->gameObject()->activeInHierarchy()) continue;
     const Vector2 p = MapPoint(m.at->position());
     if (std::fabs(p.x) > half - kEdgeInset || std::fabs(p.y) > half - kEdgeInset) continue;
     map->Disc(p, kMarkerRadius, m.color);

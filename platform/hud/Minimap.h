@@ -22,7 +22,7 @@ class Minimap : public MonoBehaviour {
   struct Marker {
     /// Its id, from AddMarker.
     int id;
-    /// What it marks (markers of destroyed objects are skipped).
+    /// What it marks (markers of destroyed or inactive objects are not drawn).
     Ref<Transform> at;
     /// Its colour.
     Color color;

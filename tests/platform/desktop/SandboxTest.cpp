@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/vehicle/AIDriver.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -103,8 +104,8 @@ TEST_F(SandboxTest, TheHudShowsTheFrameRateOnceHalfASecondHasPassed) {
 
 }  // namespace
 
-// Everything a run of the sandbox depends on — physics, navigation, the vehicle, the seeded
-// generator — gives the same run from the same seed and inputs.
+// Everything a run of the sandbox depends on — physics, navigation, the vehicles, the traffic,
+// the seeded generator — gives the same run from the same seed and inputs.
 TEST_F(SandboxTest, TheSameSeedAndInputsGiveTheSameRun) {
   auto run = [this] {
     Restart();
@@ -116,6 +117,7 @@ TEST_F(SandboxTest, TheSameSeedAndInputsGiveTheSameRun) {
     engine::Input::FeedKey(engine::KeyCode::W, false);
     std::vector<Vector3> poses;
     for (const auto* a : engine::Object::FindObjectsOfType<engine::NavMeshAgent>()) poses.push_back(a->nextPosition());
+    for (const auto* car : engine::Object::FindObjectsOfType<vehicle::AIDriver>()) poses.push_back(car->transform()->position());
     auto* d = engine::Object::FindObjectOfType<content::SandboxDirector>();
     poses.push_back(d->truck->transform()->position());
     EXPECT_GT(engine::Vec3::Distance(poses.back(), d->spawnPosition), 5.0f) << "the truck was driven";
@@ -123,6 +125,6 @@ TEST_F(SandboxTest, TheSameSeedAndInputsGiveTheSameRun) {
   };
   const std::vector<Vector3> first = run();
   const std::vector<Vector3> second = run();
-  ASSERT_EQ(first.size(), 51u);
+  ASSERT_EQ(first.size(), 63u) << "pedestrians, city cars and the truck";
   EXPECT_EQ(first, second);
 }
