@@ -204,7 +204,9 @@ void Traffic::Locate(Car& car) {
 }
 
 // The nearest vehicle ahead within the car's width (and a margin), judged at its middle and at
-// both of its ends, so that a vehicle across the way is seen too.
+// both of its ends, so that a vehicle across the way is seen too. A car that has the turn at a
+// junction does not wait for the cars standing at that junction's other stop lines: they wait
+// for it.
 void Traffic::FindLeader(size_t i) {
   Car& car = cars_[i];
   car.gap = engine::Mathf::Infinity;
@@ -216,7 +218,7 @@ void Traffic::FindLeader(size_t i) {
   if (!self) return;
   const Vector3 forward = self->forward, right = RightOf(forward);
   for (const Body& other : bodies_) {
-    if (&other == self) continue;
+    if (&other == self || (other.car >= 0 && WaitsFor(cars_[static_cast<size_t>(other.car)], car))) continue;
     const Vector3 offset = Flat(other.position - self->position);
     if (engine::Vec3::SqrMagnitude(offset) > (settings.lookAhead + 10) * (settings.lookAhead + 10)) continue;
     const float band = self->halfWidth + other.halfWidth + kWayMargin;
@@ -230,6 +232,12 @@ void Traffic::FindLeader(size_t i) {
       }
     }
   }
+}
+
+// True when waiting stands (or is about to stand) at a stop line of the junction whose turn holder has.
+bool Traffic::WaitsFor(const Car& waiting, const Car& holder) const {
+  return holder.holds >= 0 && waiting.holds < 0 && waiting.state == CarState::Driving &&
+         network->lanes()[static_cast<size_t>(waiting.lane)].to == holder.holds && waiting.asked >= 0;
 }
 
 // Metres from the car's front to its stop line.
@@ -300,7 +308,7 @@ void Traffic::Yield(Car& car, float dt) {
 }
 
 // Which standing cars have a good reason: a siren, a junction whose turn another car holds, or a
-// queue behind a car with a good reason (passed down the queue one car per round).
+// queue on the same lane behind a car with a good reason (passed down the queue one car per round).
 void Traffic::Excuse() {
   for (Car& car : cars_) {
     const int junction = car.state == CarState::Driving ? network->lanes()[static_cast<size_t>(car.lane)].to : -1;
@@ -310,7 +318,8 @@ void Traffic::Excuse() {
     bool changed = false;
     for (Car& car : cars_) {
       if (car.excused || car.leader < 0 || car.gap > settings.minGap * 2 + 1) continue;
-      if (!cars_[static_cast<size_t>(car.leader)].excused) continue;
+      const Car& leader = cars_[static_cast<size_t>(car.leader)];
+      if (!leader.excused || leader.lane != car.lane || leader.along < car.along) continue;
       car.excused = changed = true;
     }
     if (!changed) break;

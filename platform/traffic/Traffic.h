@@ -112,6 +112,7 @@ class Traffic : public engine::MonoBehaviour {
   void Gather();
   void Locate(Car& car);
   void FindLeader(size_t i);
+  bool WaitsFor(const Car& waiting, const Car& holder) const;
   void TakeTurns();
   void Yield(Car& car, float dt);
   void Excuse();
