@@ -33,7 +33,8 @@ class AIDriver : public engine::MonoBehaviour {
   /// Highest speed in km/h the driver aims for in the coming steps, whatever the path allows
   /// (infinite: no cap). At 0 it brakes to a stop and holds there.
   float speedLimit = engine::Mathf::Infinity;
-  /// Metres to the right of the path that the driver keeps to (negative: to the left).
+  /// Metres to the right of the path that the driver keeps to (negative: to the left), measured
+  /// from the legs between points (the way to the first point of an open path has none).
   float sideOffset = 0;
 
   /// Index of the point driven towards.

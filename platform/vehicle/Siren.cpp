@@ -19,8 +19,6 @@ void Siren::Awake() {
     s->minDistance = kFullVolumeDistance;
   }
   s->loop = true;
-  if (clip) s->clip = clip;
-  s->SetVolume(volume);
   source_ = s;
 }
 
@@ -48,8 +46,10 @@ void Siren::SetOn(bool on) {
 void Siren::Sound() {
   if (!source_) return;
   source_->playOnAwake = sounding();
-  if (!sounding()) source_->Stop();
-  else if (source_->isActiveAndEnabled() && !source_->isPlaying()) source_->Play();
+  if (!sounding()) return source_->Stop();
+  if (clip) source_->clip = clip;
+  source_->SetVolume(volume);
+  if (source_->isActiveAndEnabled() && !source_->isPlaying()) source_->Play();
 }
 
 Siren* Siren::NearestSounding(const engine::Vector3& position, float radius) {

@@ -24,7 +24,8 @@ class Siren : public engine::MonoBehaviour {
   /// Copies the settings and the on state; listeners stay with the original.
   Siren(const Siren& other) : MonoBehaviour(other), clip(other.clip), volume(other.volume), on_(other.on_) {}
 
-  /// The looping sound ("siren_fire", "siren_ambulance", "siren_tuk" in the sound bank).
+  /// The looping sound ("siren_fire", "siren_ambulance", "siren_tuk" in the sound bank); taken
+  /// up, with the volume, whenever the siren comes on.
   std::shared_ptr<const engine::AudioClip> clip;
   /// The sound's volume in [0, 1].
   float volume = 0.8f;
@@ -49,7 +50,7 @@ class Siren : public engine::MonoBehaviour {
   /// Fills out with the positions of the sounding sirens (cleared first, its storage kept); returns their number.
   static int SoundingPositions(std::vector<engine::Vector3>& out);
 
-  /// Finds or adds its sound source and sets it up for a looping positioned sound.
+  /// Finds or adds its sound source (a new one is positioned) and makes it loop.
   void Awake() override;
   /// Joins the sirens that can be heard and plays again if it is on.
   void OnEnable() override;

@@ -3,6 +3,7 @@
 // switch kept for the next run, and no allocation in their per-frame work.
 #include "content/scenes/SandboxDirector.h"
 #include "content/scenes/SandboxScene.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -80,6 +81,7 @@ TEST_F(SandboxTraffic, JAndTheSirenButtonSwitchTheTrucksSirenItsSoundAndItsEvent
   EXPECT_TRUE(siren->isOn());
   EXPECT_TRUE(siren->source()->isPlaying());
   EXPECT_TRUE(siren->source()->loop);
+  EXPECT_EQ(siren->source()->clip, engine::AudioClip::Load("siren_fire"));
   EXPECT_TRUE(vehicle::Siren::SoundingWithin(director->truck->transform()->position(), 6));
   EXPECT_EQ(face->color, control->onColor);
 

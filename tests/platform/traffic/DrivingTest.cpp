@@ -125,7 +125,7 @@ TEST_F(TrafficDriving, CarsStopInTurnBehindAStandingVehicleAndDriveOnWhenItGoes)
   EXPECT_GE(RunUntil([&] { return cars[1].vehicle->speed() > 20; }, 15), 0);
 }
 
-TEST_F(TrafficDriving, CarsMeetingAtAJunctionCrossInTheOrderTheyCameAndTheLaterOneWaitsExcused) {
+TEST_F(TrafficDriving, CarsAtAJunctionCrossOneAtATimeInTheOrderTheyAskedAndTheOthersWaitExcused) {
   // A crossing of two streets; cars stand before it in the west and in the south, both near enough
   // to ask for the turn at once (the western one, found first, gets it), a third car behind the
   // southern one.
