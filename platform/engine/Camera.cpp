@@ -1,7 +1,6 @@
 #include "platform/engine/Camera.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
 
 namespace engine {
 
@@ -12,14 +11,9 @@ Camera* Camera::main() {
 }
 
 Camera* Camera::Current() {
-  // A walk over the scene rather than FindObjectsOfType, so that asking every frame (the HUD's
-  // guidance does) allocates nothing.
   Camera* best = nullptr;
-  World::Instance().ForEachSceneObject(false, [&best](GameObject* go) {
-    for (const auto& component : go->components())
-      if (auto* c = dynamic_cast<Camera*>(component.get()); c && c->enabled() && DrawsOver(c, best)) best = c;
-    return true;
-  });
+  for (const Ref<Camera>& ref : enabled_)
+    if (Camera* c = ref.get(); c && c->isActiveAndEnabled() && DrawsOver(c, best)) best = c;
   return best;
 }
 
@@ -31,6 +25,14 @@ bool Camera::DrawsOver(const Camera* a, const Camera* b) {
   return a->enabledOrder_ > b->enabledOrder_;
 }
 
-void Camera::OnEnable() { enabledOrder_ = ++enables_; }
+void Camera::OnEnable() {
+  enabledOrder_ = ++enables_;
+  OnDisable();
+  enabled_.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+  std::erase_if(enabled_, [this](const Ref<Camera>& c) { return !c || c.get() == this; });
+}
 
 }  // namespace engine
