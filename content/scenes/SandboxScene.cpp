@@ -125,7 +125,8 @@ GameObject* BuildFire(const SandboxSettings& s) {
   const float half = s.citySize() * 0.5f, pitch = s.blockSize + s.roadWidth;
   const int road = s.blocks / 2;
   const float x = -half + road * pitch + s.roadWidth + kPavement * 0.5f;
-  const float z = -half + s.roadWidth + (s.blocks - 1) * pitch + kPavement + (s.blockSize - 2 * kPavement - kAlley) * 0.25f;
+  const float z =
+      -half + s.roadWidth + (s.blocks - 1) * pitch + kPavement + (s.blockSize - 2 * kPavement - kAlley) * 0.25f;
   GameObject* fire = GameObject::Create("Fire");
   fire->transform()->SetPosition({x, 0.2f, z});
   for (const char* effect : {"fire", "smoke"}) {

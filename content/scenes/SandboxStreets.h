@@ -5,7 +5,8 @@
 
 namespace content {
 
-/// The grid's streets: blocks + 1 running north–south and as many east–west, crossing at every corner of every block.
+/// The grid's streets: blocks + 1 running north–south and as many east–west, crossing at every
+/// corner of every block.
 vehicle::StreetLayout SandboxStreets(const SandboxSettings& settings);
 
 }  // namespace content

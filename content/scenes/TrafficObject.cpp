@@ -56,7 +56,8 @@ vehicle::Traffic* BuildTrafficObject(std::string_view scene, const vehicle::Stre
     car->transform()->SetParent(root->transform(), true);
     car->gameObject()->AddComponent<vehicle::AIDriver>();
     if (car->engineSound) car->engineSound->SetVolume(kEngineVolume);
-    DressCar(car->transform(), model, kPaints[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kPaints.size())))]);
+    const int paint = engine::Random::Range(0, static_cast<int>(kPaints.size()));
+    DressCar(car->transform(), model, kPaints[static_cast<size_t>(paint)]);
   }
   return traffic;
 }

@@ -178,8 +178,8 @@ void DressCityCar(Transform* look, const Frame& f, Color paint) {
   Look("Roof", kCube, look, {0, f.top - roof * 0.5f, cabinMiddle}, {0.94f * f.w, roof, cabinLength + 0.06f}, paint);
   if (van) {
     const float boxFront = cabinMiddle - cabinLength * 0.5f - 0.05f;
-    Look("Box", kCube, look, {0, (waist + f.top) * 0.5f, (boxFront + f.back) * 0.5f}, {f.w, f.top - waist, boxFront - f.back},
-         paint);
+    Look("Box", kCube, look, {0, (waist + f.top) * 0.5f, (boxFront + f.back) * 0.5f},
+         {f.w, f.top - waist, boxFront - f.back}, paint);
   }
   LampsAndBumpers(look, f, f.underside + 0.3f * (waist - f.underside), waist - 0.12f);
 }

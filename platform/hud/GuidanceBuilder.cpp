@@ -26,7 +26,8 @@ Guidance* GuidanceBuilder::Build(Transform* canvas, Vector2 mapAnchor, Vector2 m
                       ->AddComponent<VectorGraphic>();
   pointer->clip = false;
   arrow->pointer = pointer;
-  Image* back = widgets::Panel("Distance", face->transform(), {0.5f, 0}, {0, 0}, {kLabelWidth, kLabelHeight}, kLabelBack);
+  Image* back =
+      widgets::Panel("Distance", face->transform(), {0.5f, 0}, {0, 0}, {kLabelWidth, kLabelHeight}, kLabelBack);
   back->raycastTarget = false;
   arrow->distanceLabel = widgets::Label("Label", back->transform(), {0.5f, 0.5f}, {0, 0}, {kLabelWidth, kLabelHeight},
                                         kLabelFont, "", TextAnchor::MiddleCenter);

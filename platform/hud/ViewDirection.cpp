@@ -11,10 +11,7 @@ namespace {
 // A camera's forward axis laid flat shorter than this looks (nearly) straight down or up.
 constexpr float kSteep = 0.1f;
 
-Vector3 Flat(Vector3 v) {
-  v.y = 0;
-  return v;
-}
+using Vec3::Flat;
 }  // namespace
 
 Vector3 ViewDirection() {

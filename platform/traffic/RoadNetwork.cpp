@@ -16,15 +16,10 @@ constexpr float kStraight = 0.97f;
 // A nearest lane runs within 60° of the heading asked for.
 constexpr float kSameWay = 0.5f;
 
-Vector3 Flat(Vector3 v) {
-  v.y = 0;
-  return v;
-}
+using engine::Vec3::Flat;
 
 Vector3 FlatUnit(const Vector3& v) { return engine::Vec3::Normalized(Flat(v)); }
 
-// Right of a flat driving direction d: y up, z forward, x right.
-Vector3 RightOf(const Vector3& d) { return {d.z, 0, -d.x}; }
 }  // namespace
 
 int RoadNetwork::AddJunction(const Vector3& centre, float radius) {

@@ -39,6 +39,9 @@ class RoadNetwork {
     std::vector<int> outgoing;
   };
 
+  /// The direction to the right of a flat driving direction d (y up, z forward, x right).
+  static engine::Vector3 RightOf(const engine::Vector3& d) { return {d.z, 0, -d.x}; }
+
   /// Adds a junction; returns its index.
   int AddJunction(const engine::Vector3& centre, float radius);
   /// Adds a lane through points from junction from to junction to (either may be -1) and lists it

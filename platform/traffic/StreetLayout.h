@@ -26,7 +26,9 @@ class StreetLayout {
   std::vector<Street> streets;
 
   /// Adds a street.
-  void Add(const engine::Vector3& from, const engine::Vector3& to, float width) { streets.push_back({from, to, width}); }
+  void Add(const engine::Vector3& from, const engine::Vector3& to, float width) {
+    streets.push_back({from, to, width});
+  }
   /// The road network: streets are cut where they cross or meet (ends within half a metre count as
   /// meeting); every cut and every street end becomes a junction as wide as its widest street;
   /// each piece carries a lane each way from junction edge to junction edge. Pieces too short to

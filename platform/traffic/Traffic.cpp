@@ -45,12 +45,8 @@ constexpr float kViewMargin = 10;
 // Eye height above a lane at which a put-back car would be seen.
 constexpr float kCarHeight = 1;
 
-Vector3 Flat(Vector3 v) {
-  v.y = 0;
-  return v;
-}
+using engine::Vec3::Flat;
 
-Vector3 RightOf(const Vector3& d) { return {d.z, 0, -d.x}; }
 }  // namespace
 
 int Traffic::Holder(int junction) const {
@@ -167,7 +163,8 @@ void Traffic::Gather() {
     if (!v || !v->isActiveAndEnabled() || v->transform()->parent() == transform()) continue;
     const engine::Transform* t = v->transform();
     const VehicleModel::Body& b = v->model.body;
-    bodies_.push_back({t->position(), engine::Vec3::Normalized(Flat(t->forward())), b.size.z * 0.5f, b.size.x * 0.5f, -1});
+    bodies_.push_back(
+        {t->position(), engine::Vec3::Normalized(Flat(t->forward())), b.size.z * 0.5f, b.size.x * 0.5f, -1});
   }
   Siren::SoundingPositions(sirens_);
 }
@@ -216,7 +213,7 @@ void Traffic::FindLeader(size_t i) {
   for (const Body& b : bodies_)
     if (b.car == static_cast<int>(i)) self = &b;
   if (!self) return;
-  const Vector3 forward = self->forward, right = RightOf(forward);
+  const Vector3 forward = self->forward, right = RoadNetwork::RightOf(forward);
   for (const Body& other : bodies_) {
     if (&other == self || (other.car >= 0 && WaitsFor(cars_[static_cast<size_t>(other.car)], car))) continue;
     const Vector3 offset = Flat(other.position - self->position);
@@ -294,12 +291,14 @@ void Traffic::Yield(Car& car, float dt) {
     return;
   }
   const engine::Transform* t = car.vehicle->transform();
-  const Vector3 p = t->position(), forward = engine::Vec3::Normalized(Flat(t->forward())), right = RightOf(forward);
+  const Vector3 p = t->position(), forward = engine::Vec3::Normalized(Flat(t->forward()));
+  const Vector3 right = RoadNetwork::RightOf(forward);
   bool heard = false;
   for (const Vector3& siren : sirens_) {
     const Vector3 d = Flat(siren - p);
     const float distance = engine::Vec3::Magnitude(d);
-    const bool behind = engine::Vec3::Dot(d, forward) < 0 && std::fabs(engine::Vec3::Dot(d, right)) < settings.yieldWidth;
+    const bool behind =
+        engine::Vec3::Dot(d, forward) < 0 && std::fabs(engine::Vec3::Dot(d, right)) < settings.yieldWidth;
     heard = heard || distance < settings.nearRange || (behind && distance < settings.yieldRange);
   }
   if (heard) car.yieldLeft = settings.resumeDelay;

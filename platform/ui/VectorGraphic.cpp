@@ -11,7 +11,8 @@ void VectorGraphic::Clear() {
 
 void VectorGraphic::Add(Kind kind, std::span<const Vector2> points, Color color, float width, float radius,
                         bool closed) {
-  shapes_.push_back({kind, static_cast<int>(points_.size()), static_cast<int>(points.size()), color, width, radius, closed});
+  const int first = static_cast<int>(points_.size()), count = static_cast<int>(points.size());
+  shapes_.push_back({kind, first, count, color, width, radius, closed});
   points_.insert(points_.end(), points.begin(), points.end());
 }
 

@@ -24,10 +24,7 @@ constexpr float kBrakeMargin = 1;
 // vehicle holds itself once stopped.
 constexpr float kCreep = 2.5f;
 
-Vector3 Flat(Vector3 v) {
-  v.y = 0;
-  return v;
-}
+using engine::Vec3::Flat;
 }  // namespace
 
 void AIDriver::Restart() {

@@ -117,7 +117,8 @@ TEST_F(SandboxTest, TheSameSeedAndInputsGiveTheSameRun) {
     engine::Input::FeedKey(engine::KeyCode::W, false);
     std::vector<Vector3> poses;
     for (const auto* a : engine::Object::FindObjectsOfType<engine::NavMeshAgent>()) poses.push_back(a->nextPosition());
-    for (const auto* car : engine::Object::FindObjectsOfType<vehicle::AIDriver>()) poses.push_back(car->transform()->position());
+    for (const auto* car : engine::Object::FindObjectsOfType<vehicle::AIDriver>())
+      poses.push_back(car->transform()->position());
     auto* d = engine::Object::FindObjectOfType<content::SandboxDirector>();
     poses.push_back(d->truck->transform()->position());
     EXPECT_GT(engine::Vec3::Distance(poses.back(), d->spawnPosition), 5.0f) << "the truck was driven";

@@ -51,8 +51,8 @@ class TrafficDriving : public TrafficWorld {};
 
 TEST_F(TrafficDriving, CarsKeepTheirLanesNeverTouchAndCrossEachJunctionOneAtATime) {
   MakeTraffic(Grid(2, 50));
-  for (const auto& place : Traffic::Scatter(*network, 10, 14, {-500, 0, -500}, 0)) AddCar(place.lane, place.along,
-                                                                                           place.lane % 3 ? "Saloon" : "Delivery Van");
+  for (const auto& place : Traffic::Scatter(*network, 10, 14, {-500, 0, -500}, 0))
+    AddCar(place.lane, place.along, place.lane % 3 ? "Saloon" : "Delivery Van");
   Frames(2);
   ASSERT_EQ(traffic->cars().size(), 10u);
   std::vector<Vector3> start;

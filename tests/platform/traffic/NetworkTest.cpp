@@ -30,8 +30,8 @@ TEST_F(RoadNetworkTest, AGridBecomesLanesEachWayBetweenJunctionsWithAWayOnAtEver
     net.Along(static_cast<int>(i), middle, side);
     EXPECT_NEAR(side, -2.5f, 1e-4f) << i;
     const auto& exits = net.junctions()[lane.to].outgoing;
-    EXPECT_TRUE(std::any_of(exits.begin(), exits.end(), [&](int out) { return !net.Reverses(static_cast<int>(i), out); }))
-        << "lane " << i << " has a way on";
+    const auto onward = [&](int out) { return !net.Reverses(static_cast<int>(i), out); };
+    EXPECT_TRUE(std::any_of(exits.begin(), exits.end(), onward)) << "lane " << i << " has a way on";
   }
   // A corner turn rounds the point where the two lanes' lines cross.
   const int north = net.Nearest({52.5f, 0, 20}, {0, 0, 1}, 1), east = net.Nearest({70, 0, 47.5f}, {1, 0, 0}, 1);
@@ -91,8 +91,8 @@ TEST_F(RoadNetworkTest, TheShippedTrafficTableReadsAndABadEntryIsSkippedNamingTh
   };
   for (const Case& c : cases) {
     log.Clear();
-    const std::string text = std::string(R"({"vehicles": [{"name": "Car", "kind": "car"}], "scenes": [{"scene": "A"}, )") +
-                             c.entry + "]}";
+    const std::string text =
+        std::string(R"({"vehicles": [{"name": "Car", "kind": "car"}], "scenes": [{"scene": "A"}, )") + c.entry + "]}";
     const vehicle::TrafficTable t = vehicle::TrafficTable::Parse(text, "traffic.json");
     EXPECT_EQ(t.scenes().size(), 1u) << c.entry;
     EXPECT_TRUE(log.Contains(engine::LogType::Error, c.fault)) << c.entry;

@@ -1,30 +1,22 @@
 #pragma once
-// A fixture for traffic tests: a fresh headless engine on a large flat ground, the shipped traffic
-// table's cars, and helpers that lay streets, make a traffic object and put cars on its lanes.
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/physics/BoxCollider.h"
+// A fixture for traffic tests: the driving tests' flat ground, the shipped traffic table's cars,
+// and helpers that lay streets, make a traffic object and put cars on its lanes.
 #include "platform/traffic/StreetLayout.h"
 #include "platform/traffic/Traffic.h"
 #include "platform/traffic/TrafficTable.h"
-#include "platform/vehicle/VehicleFactory.h"
 #include "platform/vehicle/VehicleSystem.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/platform/vehicle/VehicleWorld.h"
 
-#include <functional>
 #include <memory>
 
 namespace sirens::testing {
 
 /// Engine, ground, traffic and car helpers.
-class TrafficWorld : public EngineFixture {
+class TrafficWorld : public VehicleWorld {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    VehicleWorld::SetUp();
     table = vehicle::TrafficTable::Load();
-    engine::GameObject* ground = engine::GameObject::Create("Ground");
-    ground->transform()->SetPosition({0, -0.5f, 0});
-    ground->AddComponent<engine::BoxCollider>()->SetSize({4000, 1, 4000});
   }
 
   /// A square grid of n × n blocks, pitch metres from street to street, with its south-west corner at the origin.
@@ -74,16 +66,6 @@ class TrafficWorld : public EngineFixture {
     const int from = nearest(a), to = nearest(b);
     for (size_t i = 0; i < network->lanes().size(); ++i)
       if (network->lanes()[i].from == from && network->lanes()[i].to == to) return static_cast<int>(i);
-    return -1;
-  }
-
-  /// Steps frames until done() holds or seconds of game time pass; the game time it took, or -1.
-  double RunUntil(const std::function<bool()>& done, double seconds) {
-    const double start = engine::Time::timeAsDouble();
-    while (engine::Time::timeAsDouble() - start < seconds) {
-      Frames(1);
-      if (done()) return engine::Time::timeAsDouble() - start;
-    }
     return -1;
   }
 
