@@ -103,7 +103,7 @@ TEST_F(SandboxViewsTest, TheStoredControlChoiceShowsItsControlsAndTheWaterCannon
 
 }  // namespace
 
-TEST_F(SandboxViewsTest, TheGuidanceArrowAndMapAreDrawnAndTheCityCarsFromAbove) {
+TEST_F(SandboxViewsTest, TheGuidanceArrowAndMapAreDrawnAndTheCityCarsFromAboveAlsoPullingOver) {
   Drive();
   Shoot("guidance-chase");
   // The arrow's yellow in the middle at the top; the map's street grey and the fire's pin at the left.
@@ -116,6 +116,11 @@ TEST_F(SandboxViewsTest, TheGuidanceArrowAndMapAreDrawnAndTheCityCarsFromAbove) 
   camera->cameraMode = Mode::Top;
   Seconds(6);
   Shoot("guidance-top");
+  director->siren->SetOn(true);  // the cars ahead pull over
+  engine::Input::FeedKey(engine::KeyCode::W, true);
+  Seconds(4);
+  engine::Input::FeedKey(engine::KeyCode::W, false);
+  Shoot("guidance-siren");
   director->guidance->SetShown(false);
   Shoot("guidance-off");
   EXPECT_LT(Share(600, 10, 680, 90, yellow), 0.01) << "switched off";
