@@ -50,7 +50,8 @@ class SandboxTraffic : public sirens::testing::EngineFixture {
 };
 
 TEST_F(SandboxTraffic, TheTrafficObjectHoldsTheTablesCarsWhichDriveTheGridWhileTheTruckStaysThePlayers) {
-  const vehicle::TrafficSettings* entry = vehicle::TrafficTable::Load().For("Sandbox");
+  const vehicle::TrafficTable table = vehicle::TrafficTable::Load();
+  const vehicle::TrafficSettings* entry = table.For("Sandbox");
   ASSERT_NE(entry, nullptr);
   const auto& cars = traffic->cars();
   ASSERT_EQ(static_cast<int>(cars.size()), entry->cars);
