@@ -1,6 +1,13 @@
 #include "app/Session.h"
 
+#include "app/FolderCheck.h"
+#include "app/InputRecorder.h"
+#include "app/InputScript.h"
+#include "app/LevelStart.h"
+#include "app/LevelWatch.h"
 #include "content/SceneRegistry.h"
+#include "content/gameplay/GamePlayContent.h"
+#include "game/Autopilot.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/desktop/DesktopSession.h"
 #include "platform/engine/Application.h"
@@ -12,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace sirens::app {
@@ -42,6 +50,7 @@ engine::EngineConfig ConfigFrom(const Options& options, bool headless) {
   engine::EngineConfig config;
   config.headless = headless;
   config.seed = options.seed;
+  config.threads = options.threads;
   config.dataDir = engine::Application::DefaultDataPath(options.dataDir);
   config.contentDir = FindContent(options.contentDir);
   return config;
@@ -68,12 +77,66 @@ void SetLogLevel(const std::string& level) {
   engine::Debug::ParseLevel(level, min, enabled);
   engine::Debug::SetConsole(enabled, min);
 }
+
+int Refuse(const std::string& why) {
+  std::fprintf(stderr, "sirens: %s\n", why.c_str());
+  return 2;
+}
+
+// What runs around every frame: the input script before it, the recorder and the level watch after.
+class FrameHooks {
+ public:
+  FrameHooks(InputScript* script, InputRecorder* recorder, LevelWatch* watch)
+      : script_(script), recorder_(recorder), watch_(watch) {}
+
+  void Before() {
+    start_ = engine::Time::realtimeAsDouble();
+    if (script_) script_->FeedDue(start_, engine::Engine::Instance().config().frameInterval);
+  }
+  void After() {
+    if (recorder_) recorder_->Capture(start_);
+    if (watch_) watch_->Observe();
+  }
+
+ private:
+  InputScript* script_;
+  InputRecorder* recorder_;
+  LevelWatch* watch_;
+  double start_ = 0;
+};
+
+uint64_t RunHeadless(const Options& options, FrameHooks& hooks) {
+  uint64_t frames = 0;
+  while (!engine::Application::isQuitRequested()) {
+    if (options.frames > 0 && frames >= options.frames) break;
+    if (options.seconds > 0 && engine::Time::realtimeAsDouble() >= options.seconds - 1e-9) break;
+    hooks.Before();
+    engine::Engine::Instance().Frame();
+    hooks.After();
+    ++frames;
+  }
+  return frames;
+}
+
+// The level a gameplay scene starts at, from the flags (level 1 when none is named).
+std::optional<LevelChoice> ChoiceFrom(const Options& options, int mode, std::string& error) {
+  LevelChoice choice;
+  choice.mode = mode;
+  choice.level = options.level > 0 ? options.level : 1;
+  choice.vehicle = std::max(options.vehicle, 0);
+  choice.freeMode = options.freeMode;
+  if (!CheckLevelChoice(choice, error)) return std::nullopt;
+  return choice;
+}
 }  // namespace
 
-void BootForTool(const Options& options) {
+bool BootForTool(const Options& options) {
   SetLogLevel(options.logLevel);
   content::RegisterScenes();
-  engine::Engine::Instance().Boot(ConfigFrom(options, true));
+  const engine::EngineConfig config = ConfigFrom(options, true);
+  if (!CheckFolders(config)) return false;
+  engine::Engine::Instance().Boot(config);
+  return true;
 }
 
 int RunSession(const Options& options) {
@@ -83,33 +146,71 @@ int RunSession(const Options& options) {
   if (!engine::SceneManager::HasScene(scene)) {
     std::string names;
     for (const auto& n : engine::SceneManager::SceneNames()) names += (names.empty() ? "" : ", ") + n;
-    std::fprintf(stderr, "sirens: unknown scene '%s' (scenes: %s)\n", scene.c_str(), names.c_str());
-    return 2;
+    return Refuse("unknown scene '" + scene + "' (scenes: " + names + ")");
   }
+  const int mode = GamePlayMode(scene);
+  if (mode < 0 && (options.level > 0 || options.vehicle >= 0 || options.freeMode || options.autopilot))
+    return Refuse("--level, --vehicle, --free-mode and --autopilot start a level: use them with --scene GamePlay_Fire "
+                  "or --scene GamePlay_Ambulance");
+  InputScript script;
+  std::string error;
+  if (!options.input.empty() && !InputScript::Load(options.input, script, error)) return Refuse(error);
+
+  const engine::EngineConfig config = ConfigFrom(options, options.headless);
+  if (!CheckFolders(config)) return 2;
 
   engine::Engine& engine = engine::Engine::Instance();
-  if (options.headless) {
-    engine.Boot(ConfigFrom(options, true));
-    engine::AudioSystem::Get().StartOutput(true);
-    StartIn(scene, options);
-    const uint64_t frames = engine.Run(options.frames, options.seconds);
-    End(frames);
-    return 0;
-  }
-
   // The window keeps to the display's rate unless told otherwise; a screenshot run is automation,
   // which goes as fast as it can draw.
   const bool displayRate = options.fps < 0 && options.screenshot.empty();
   desktop::DesktopSession window;
-  if (!window.Open(displayRate, options.fullscreen)) {
+  if (!options.headless && !window.Open(displayRate, options.fullscreen)) {
     std::fprintf(stderr, "sirens: %s; use --headless to run without a window\n", window.error().c_str());
     return 1;
   }
-  engine.Boot(ConfigFrom(options, false));
+  engine.Boot(config);
+  if (options.headless) engine::AudioSystem::Get().StartOutput(true);
+
+  // The gameplay tables are checked at every start: a bad table is refused before anything runs.
+  const auto& faults = content::GamePlayContent::Shipped().faults;
+  if (!faults.empty()) {
+    for (const std::string& fault : faults) std::fprintf(stderr, "sirens: %s\n", fault.c_str());
+    return Refuse("the gameplay tables have faults (above); fix them and start again");
+  }
+  if (mode >= 0) {
+    const std::optional<LevelChoice> choice = ChoiceFrom(options, mode, error);
+    if (!choice) return Refuse(error);
+    choice->Apply();
+    Autopilot::engaged = options.autopilot;
+  }
+
+  InputRecorder recorder;
+  LevelWatch watch;
+  FrameHooks hooks(options.input.empty() ? nullptr : &script, options.record.empty() ? nullptr : &recorder,
+                   mode >= 0 ? &watch : nullptr);
   StartIn(scene, options);
-  const double fps = displayRate ? window.DisplayRate() : std::max(options.fps, 0);
-  const int code = window.Run({options.frames, options.seconds, options.screenshot, fps});
-  End(engine::Time::frameCount());
+  int code = 0;
+  uint64_t frames = 0;
+  if (options.headless) {
+    frames = RunHeadless(options, hooks);
+  } else {
+    desktop::DesktopRunOptions run;
+    run.maxFrames = options.frames;
+    run.maxSeconds = options.seconds;
+    run.screenshot = options.screenshot;
+    run.fps = displayRate ? window.DisplayRate() : std::max(options.fps, 0);
+    run.fixedStep = !options.record.empty();  // a recorded run steps as a headless one does
+    run.beforeFrame = [&hooks] { hooks.Before(); };
+    run.afterFrame = [&hooks] { hooks.After(); };
+    code = window.Run(run);
+    frames = engine::Time::frameCount();
+  }
+  if (mode >= 0) engine::Debug::Log(watch.Summary());
+  End(frames);
+  if (!options.record.empty() && !recorder.Save(options.record, error)) {
+    std::fprintf(stderr, "sirens: the input could not be recorded to %s: %s\n", options.record.c_str(), error.c_str());
+    return 1;
+  }
   return code;
 }
 

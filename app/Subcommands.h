@@ -13,5 +13,11 @@ namespace sirens::app {
 void AddProgressCommand(CLI::App& cli, Options& options, std::function<int()>& action);
 /// `sirens minds`: the citizens' Markov template and genomes.
 void AddMindsCommand(CLI::App& cli, Options& options, std::function<int()>& action);
+/// `sirens levels`: the level tables.
+void AddLevelsCommand(CLI::App& cli, Options& options, std::function<int()>& action);
+/// `sirens autoplay`: the autopilot plays levels headless and reports each outcome.
+void AddAutoplayCommand(CLI::App& cli, Options& options, std::function<int()>& action);
+/// `sirens crowd`: a population run headless, with its timeline.
+void AddCrowdCommand(CLI::App& cli, Options& options, std::function<int()>& action);
 
 }  // namespace sirens::app

@@ -21,6 +21,8 @@ function(sirens_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} sirens_testsupport GTest::gtest_main GTest::gmock)
   add_dependencies(${name} sirens)
+  # Baked navigation meshes are cached in the build tree, shared by the test processes.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SIRENS_BINARY=$<TARGET_FILE:sirens>")
+    PROPERTIES ENVIRONMENT "SIRENS_BINARY=$<TARGET_FILE:sirens>"
+               ENVIRONMENT_MODIFICATION "SIRENS_CACHE_DIR=set:${PROJECT_BINARY_DIR}/test-cache")
 endfunction()

@@ -21,3 +21,5 @@ GameManager& GameManager::Instance() {
   }();
   return *instance;
 }
+
+void GameManager::UpdateInventory() {}

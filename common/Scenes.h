@@ -17,5 +17,8 @@ enum class Scenes : int {
 /// Number of values in Scenes.
 inline constexpr int kSceneCount = 8;
 
+/// The driving tutorial, a scene of its own after the eight (the main menu's "How to drive").
+inline constexpr std::string_view kTutorialScene = "Tutorial";
+
 /// The scene's name as registered with the scene manager ("MainMenu" for Scenes::MainMenu).
 std::string_view SceneName(Scenes scene);

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/QualitySettings.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
@@ -85,6 +86,8 @@ engine::Routine Tarro_MainMenu::waitforscene(int index) {
   if (!SceneLoader::Load(index == 1 ? Scenes::LevelSelection : Scenes::LevelSelection_Amb) && loadingscrn)
     loadingscrn->SetActive(false);
 }
+
+void Tarro_MainMenu::HowToDrive() { engine::SceneManager::LoadScene(kTutorialScene); }
 
 void Tarro_MainMenu::PlayBtn() { AdRequests::ShowAfterFirstLevel(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu: its own fading splash panel, the two vehicle families (each opens its level
-// selection after a loading wait), the sound toggle, the exit confirmation, the outside links and
-// the progress reset.
+// selection after a loading wait), the driving tutorial, the sound toggle, the exit confirmation,
+// the outside links and the progress reset.
 #include "menus/CoinLabel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
@@ -55,6 +55,8 @@ class Tarro_MainMenu : public engine::MonoBehaviour {
   void FireTruck_mode();
   /// Ambulance career: "Mode" 1, then the ambulance level selection after the loading wait.
   void Ambulance_Mode();
+  /// Opens the driving tutorial at once.
+  void HowToDrive();
   /// The play advert, once a level has been entered; opens nothing itself.
   void PlayBtn();
   /// Follows the sound toggle: on pauses all audio ("gamemusic" 0), off resumes it ("gamemusic" 1).

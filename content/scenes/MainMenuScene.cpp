@@ -59,6 +59,8 @@ void BuildCareers(Menu& menu, Transform* canvas) {
       (m.*choose)();
     });
   }
+  Bind(menu::Button("How to drive", canvas, kCentre, {0, -150}, {320, 64}, "How to drive", menu::kGo, 30), &menu,
+       [](Menu& m) { m.HowToDrive(); });
 }
 
 // The star dialog: the rate-us object's first child holds the dim layer and the panel with the

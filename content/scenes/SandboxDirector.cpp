@@ -1,13 +1,11 @@
 #include "content/scenes/SandboxDirector.h"
 
-#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
 #include "platform/vehicle/VehicleSystem.h"
-#include "progress/OwnPreferenceKeys.h"
 
 #include <cstdio>
 
@@ -38,19 +36,6 @@ void SandboxDirector::Start() {
   }
   ShowTimeScale(engine::Time::timeScale());
   ApplyDrivingChoice();
-  const bool guided = OwnPreferenceKeys::guidance.Get() != 0;
-  if (guidance) guidance->SetShown(guided);
-  if (guidanceToggle) {
-    guidanceToggle->SetIsOnWithoutNotify(guided);
-    guidanceToggle->onValueChanged.AddListener([self](bool on) {
-      if (self) self->ShowGuidance(on);
-    });
-  }
-}
-
-void SandboxDirector::ShowGuidance(bool shown) {
-  OwnPreferenceKeys::guidance.Set(shown ? 1 : 0);
-  if (guidance) guidance->SetShown(shown);
 }
 
 void SandboxDirector::ApplyDrivingChoice() {
@@ -79,7 +64,6 @@ void SandboxDirector::ToggleWater() {
 }
 
 void SandboxDirector::Update() {
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) engine::Application::Quit();
   using engine::Input;
   using engine::KeyCode;
   if (Input::GetKeyDown(KeyCode::F)) ToggleWater();

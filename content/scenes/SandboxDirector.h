@@ -1,7 +1,8 @@
 #pragma once
-// Runs the sandbox: the HUD's figures, its reset and water buttons, guidance switch and time-scale
-// slider, the player's stored driving controls and guidance choice, the truck's horn and water
-// cannon, and Escape to leave. (The siren's key and button are the HUD's SirenControl.)
+// Runs the sandbox: the HUD's figures, its reset and water buttons and time-scale slider, the
+// player's stored driving controls, and the truck's horn and water cannon. The siren's key and
+// button are the HUD's SirenControl, the guidance switch is a GuidanceSwitch, and Escape leaves
+// (QuitOnEscape beside it).
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/FrameRateMeter.h"
 #include "platform/engine/MonoBehaviour.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/vehicle/Siren.h"
 #include "platform/vehicle/TouchControls.h"
@@ -44,22 +44,18 @@ class SandboxDirector : public engine::MonoBehaviour {
   std::shared_ptr<const engine::AudioClip> horn;
   /// The HUD's slider that sets the time scale.
   engine::Ref<engine::Slider> timeScaleSlider;
-  /// The guidance arrow and minimap, and the HUD's switch for them.
+  /// The guidance arrow and minimap.
   engine::Ref<engine::Guidance> guidance;
-  engine::Ref<engine::Toggle> guidanceToggle;
 
-  /// Connects the HUD's controls and applies the stored "PlayerControl", "AutoManual" and
-  /// "sirens.guidance" choices.
+  /// Connects the HUD's controls and applies the stored "PlayerControl" and "AutoManual" choices.
   void Start() override;
-  /// Updates the HUD's figures and takes the truck's keys; Escape leaves the sandbox.
+  /// Updates the HUD's figures and takes the truck's keys.
   void Update() override;
 
   /// Puts the truck back at its spawn point, at rest.
   void ResetTruck();
   /// Turns the water cannon on or off.
   void ToggleWater();
-  /// Shows or hides the guidance and stores the choice.
-  void ShowGuidance(bool shown);
 
  private:
   void ShowTimeScale(float scale);

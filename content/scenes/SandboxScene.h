@@ -1,5 +1,5 @@
 #pragma once
-// A drivable sandbox: a few city blocks, the fire truck, a walking crowd and a HUD.
+// A drivable sandbox: a few city blocks round a square, the fire truck, the population and a HUD.
 
 namespace content {
 

@@ -1,8 +1,10 @@
 #pragma once
-// How the vehicles look: the vehicle package builds a plain body box on four wheels; this dresses
-// it as what it is (a fire truck with its ladder, an ambulance with its light bar and crosses),
-// sized from the vehicle's body data. The parts have no colliders, so a driven vehicle's physics
-// stay as they were built.
+// How the vehicles look: the vehicle package builds a plain body box on its wheels; this dresses
+// it as what it is (a fire truck with its ladder, an ambulance with its light bar and crosses, an
+// open three-wheeler with its canopy and bench, a city car or van), sized from the vehicle's body
+// data. Fire trucks and ambulances get cab doors that open ("DoorL", "DoorR", each with an
+// Animators/CarDoor animator). The parts have no colliders, so a driven vehicle's physics stay as
+// they were built.
 #include "platform/engine/Color.h"
 #include "platform/engine/Transform.h"
 #include "platform/vehicle/VehicleModel.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Crowd-wide settings and flags, one copy for the running game, shared by every agent.
 #include "crowd/minds/Actions.h"
+#include "crowd/population/Singleton.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 
 #include <cstdint>
@@ -11,8 +11,11 @@
 namespace crowd {
 
 /// The crowd's process-wide settings, carried as a component by the object that boots a population.
-class Global : public engine::MonoBehaviour {
+class Global : public Singleton<Global> {
  public:
+  /// The name the single-instance base reports.
+  static constexpr const char* kTypeName = "Global";
+
   /// Start-up state of the crowd.
   enum class GameStateType { GAME_INITIALIZING = 0, GAME_READY_HAS_AT_LEAST_ONE_CHARACTER = 1 };
 

@@ -36,7 +36,7 @@ int DesktopSession::Run(const DesktopRunOptions& options) {
   engine::Engine& engine = engine::Engine::Instance();
   auto limitReached = [&](uint64_t frames) {
     return engine::Application::isQuitRequested() || (options.maxFrames > 0 && frames >= options.maxFrames) ||
-           (options.maxSeconds > 0 && engine::Time::timeAsDouble() >= options.maxSeconds - 1e-9);
+           (options.maxSeconds > 0 && engine::Time::realtimeAsDouble() >= options.maxSeconds - 1e-9);
   };
 
   std::vector<uint8_t> shot;
@@ -47,14 +47,20 @@ int DesktopSession::Run(const DesktopRunOptions& options) {
   const auto period = std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(options.fps > 0 ? 1.0 / options.fps : 0.0));
   Clock::time_point deadline = started;
+  const double interval = engine.config().frameInterval;
   while (system_ && system_->isOpen() && !limitReached(frames)) {
+    if (options.fixedStep)  // no faster than the frame interval: the game keeps to the wall clock
+      std::this_thread::sleep_until(started + std::chrono::duration_cast<Clock::duration>(
+                                                  std::chrono::duration<double>(interval * static_cast<double>(frames))));
     system_->PumpEvents();
+    if (options.beforeFrame) options.beforeFrame();
     const Clock::time_point now = Clock::now();
     // The first frame gets one nominal frame of time, so that it moves like the ones after it.
-    const double delta = frames == 0 ? engine.config().frameInterval
-                                     : std::chrono::duration<double>(now - previous).count();
+    const double delta = frames == 0 || options.fixedStep ? interval
+                                                          : std::chrono::duration<double>(now - previous).count();
     previous = now;
     engine.Frame(delta);
+    if (options.afterFrame) options.afterFrame();
     ++frames;
     if (!options.screenshot.empty() && limitReached(frames)) shot = system_->Capture(shotWidth, shotHeight);
     system_->Present();

@@ -4,6 +4,7 @@
 // optional screenshot of the last frame.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace desktop {
@@ -14,12 +15,20 @@ class DesktopSystem;
 struct DesktopRunOptions {
   /// Stop after this many frames (0: no limit).
   uint64_t maxFrames = 0;
-  /// Stop after this much game time (0: no limit).
+  /// Stop after this much time on the session's clock, which goes on while the game is paused
+  /// (0: no limit).
   double maxSeconds = 0;
   /// Where to write the last frame as a PNG (empty: nowhere).
   std::filesystem::path screenshot;
   /// Most frames per second (0: as many as the machine can draw).
   double fps = 0;
+  /// Every frame advances the game by the engine's frame interval, paced to the wall clock, so the
+  /// run steps exactly as a headless one does (a recorded run replays headless).
+  bool fixedStep = false;
+  /// Called before each frame, after the window's own input is in (a script feeds its events here).
+  std::function<void()> beforeFrame;
+  /// Called after each frame (a recorder reads the frame's input here).
+  std::function<void()> afterFrame;
 };
 
 /// Opens the window into the booted engine and runs frames until the player quits or a limit.

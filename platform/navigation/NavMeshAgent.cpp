@@ -62,9 +62,11 @@ bool NavMeshAgent::pathPending() const {
 
 bool NavMeshAgent::hasPath() const {
   const dtCrowdAgent* a = Nav().CrowdAgent(this);
+  // A new destination keeps the path being followed until the crowd plans the new one.
   return a && hasTarget_ &&
          (a->targetState == DT_CROWDAGENT_TARGET_VALID || a->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-          a->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH);
+          a->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH ||
+          (a->targetState == DT_CROWDAGENT_TARGET_REQUESTING && a->ncorners > 0));
 }
 
 float NavMeshAgent::remainingDistance() const {

@@ -1,7 +1,7 @@
 #pragma once
-// A character steered over the navigation mesh by DetourCrowd. The agent keeps a simulated position
-// on the mesh; while position updates are on, its object's transform follows it (raised by the base
-// offset). Agents step once per frame.
+// A character steered over the navigation mesh by the crowd (DetourCrowd's steering, see Crowd).
+// The agent keeps a simulated position on the mesh; while position updates are on, its object's
+// transform follows it (raised by the base offset). Agents step once per frame.
 #include "platform/engine/Behaviour.h"
 
 namespace engine {
@@ -36,7 +36,8 @@ class NavMeshAgent : public Behaviour {
   void Move(const Vector3& offset);
   /// True while a path is being planned.
   bool pathPending() const;
-  /// True while the agent follows a path (also one planned only in part so far).
+  /// True while the agent follows a path (also one planned only in part so far, and the old one while a new
+  /// destination waits for its plan).
   bool hasPath() const;
   /// Length of the rest of the path (0 without a destination, infinite while nothing is planned yet).
   float remainingDistance() const;

@@ -47,6 +47,17 @@ struct Piece {
 };
 }  // namespace
 
+StreetLayout StreetLayout::Grid(float first, float pitch, int lines, float width) {
+  const float last = first + static_cast<float>(lines - 1) * pitch;
+  StreetLayout layout;
+  for (int i = 0; i < lines; ++i) {
+    const float at = first + static_cast<float>(i) * pitch;
+    layout.Add({at, 0, first}, {at, 0, last}, width);
+    layout.Add({first, 0, at}, {last, 0, at}, width);
+  }
+  return layout;
+}
+
 RoadNetwork StreetLayout::Build() const {
   // Cuts: each street's own ends and every place another street crosses or meets it.
   std::vector<std::vector<float>> cuts(streets.size(), std::vector<float>{0.0f, 1.0f});

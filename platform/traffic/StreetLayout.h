@@ -29,6 +29,9 @@ class StreetLayout {
   void Add(const engine::Vector3& from, const engine::Vector3& to, float width) {
     streets.push_back({from, to, width});
   }
+  /// A square grid: lines streets running north–south at x = first + i·pitch and as many running
+  /// east–west at the same z, each from the first line to the last.
+  static StreetLayout Grid(float first, float pitch, int lines, float width);
   /// The road network: streets are cut where they cross or meet (ends within half a metre count as
   /// meeting); every cut and every street end becomes a junction as wide as its widest street;
   /// each piece carries a lane each way from junction edge to junction edge. Pieces too short to

@@ -7,6 +7,8 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/vehicle/Siren.h"
 #include "platform/vehicle/VehicleSystem.h"
@@ -148,8 +150,8 @@ void Traffic::FixedUpdate() {
   for (Car& car : cars_) PutBack(car);
 }
 
-// The vehicles on the road now: this traffic's cars, then every other enabled vehicle; and the
-// sounding sirens.
+// The vehicles on the road now: this traffic's cars, then every other enabled vehicle, then the
+// walkers of the navigation mesh; and the sounding sirens.
 void Traffic::Gather() {
   bodies_.clear();
   for (size_t i = 0; i < cars_.size(); ++i) {
@@ -165,6 +167,11 @@ void Traffic::Gather() {
     const VehicleModel::Body& b = v->model.body;
     bodies_.push_back(
         {t->position(), engine::Vec3::Normalized(Flat(t->forward())), b.size.z * 0.5f, b.size.x * 0.5f, -1});
+  }
+  // People on foot (a crossing's pedestrians) stand in a car's way like a vehicle across it.
+  for (const engine::NavMeshAgent* a : engine::NavigationSystem::Get().agents()) {
+    const float r = a->radius();
+    bodies_.push_back({a->transform()->position(), {0, 0, 1}, r, r, -1});
   }
   Siren::SoundingPositions(sirens_);
 }

@@ -102,7 +102,8 @@ class Traffic : public engine::MonoBehaviour {
   void FixedUpdate() override;
 
  private:
-  // A vehicle on the road as one step sees it: traffic cars first (car is its index), then others.
+  // Something on the road as one step sees it: traffic cars first (car is its index), then other
+  // vehicles and the walkers of the navigation mesh (car -1).
   struct Body {
     engine::Vector3 position, forward;
     float halfLength, halfWidth;

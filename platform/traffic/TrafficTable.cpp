@@ -3,10 +3,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Files.h"
-#include "platform/engine/TableEntryReader.h"
+#include "platform/engine/TableReader.h"
 #include "platform/engine/Text.h"
-
-#include <nlohmann/json.hpp>
 
 namespace vehicle {
 
@@ -14,16 +12,16 @@ namespace {
 using engine::Str;
 using nlohmann::json;
 
-TrafficSettings ReadEntry(const json& e, engine::TableEntryReader& r, const VehicleCatalog& cars) {
+TrafficSettings ReadEntry(const json& e, engine::TableReader& r, const VehicleCatalog& cars) {
   TrafficSettings s;
   r.KnownKeys(e, "", {"scene", "cars", "models", "cruiseSpeed", "cornerSpeed", "braking", "minGap", "lookAhead",
                       "junctionApproach", "yieldRange", "yieldWidth", "nearRange", "crawlSpeed", "resumeDelay",
                       "stuckSeconds", "spawnDistance", "sightDistance"});
   r.Text(e, "scene", s.scene, true);
   r.Integer(e, "cars", s.cars, 0, 200);
-  r.TextList(e, "models", s.models);
+  r.Texts(e, "", "models", s.models, false);
   for (const std::string& name : s.models)
-    if (!cars.Find(name)) r.Fail(Str("'models' names \"", name, "\", which is not among the table's vehicles"));
+    if (!cars.Find(name)) r.Fail("models", Str("names \"", name, "\", which is not among the table's vehicles"));
   r.Number(e, "cruiseSpeed", s.cruiseSpeed, 0, 200);
   r.Number(e, "cornerSpeed", s.cornerSpeed, 0, 200);
   r.Number(e, "braking", s.braking, 0, 20);
@@ -38,7 +36,7 @@ TrafficSettings ReadEntry(const json& e, engine::TableEntryReader& r, const Vehi
   r.Number(e, "stuckSeconds", s.stuckSeconds, 0, 600);
   r.Number(e, "spawnDistance", s.spawnDistance, 0, 1000, true);
   r.Number(e, "sightDistance", s.sightDistance, 0, 5000);
-  if (r.ok() && s.cars > 0 && cars.vehicles().empty()) r.Fail("'cars' is above 0 but the table has no vehicles");
+  if (r.ok() && s.cars > 0 && cars.vehicles().empty()) r.Fail("cars", "is above 0 but the table has no vehicles");
   return s;
 }
 }  // namespace
@@ -56,20 +54,25 @@ TrafficTable TrafficTable::LoadFile(const std::filesystem::path& file) {
 
 TrafficTable TrafficTable::Parse(std::string_view text, std::string_view source) {
   TrafficTable table;
-  const json root = json::parse(text, nullptr, false);
-  if (!root.is_object() || !root.contains("scenes") || !root["scenes"].is_array()) {
-    engine::Debug::LogError(Str(source, ": not a traffic table (an object with a \"scenes\" array); no traffic"));
+  engine::TableReader file{std::string(source), engine::TablePolicy::SkipEntry};
+  const std::optional<json> root = file.ParseObject(text);
+  const json* list = root ? file.List(*root, "", "scenes", true) : nullptr;
+  if (!list) {
+    engine::Debug::LogError(Str(file.faults().front(), "; not a traffic table, no traffic"));
     return table;
   }
-  table.cars_ = VehicleCatalog::Parse(text, source);
-  const json& list = root["scenes"];
-  for (size_t i = 0; i < list.size(); ++i) {
-    engine::TableEntryReader reader(source, "scene", i);
-    if (!list[i].is_object()) reader.Fail("not an object");
-    TrafficSettings entry = reader.ok() ? ReadEntry(list[i], reader, table.cars_) : TrafficSettings{};
-    if (reader.ok() && table.For(entry.scene)) reader.Fail(Str("the scene \"", entry.scene, "\" has an earlier entry"));
+  file.KnownKeys(*root, "", {"vehicles", "scenes"});
+  // The cars are a vehicle table of their own, so the vehicles' reader reads them alone.
+  const auto cars = root->find("vehicles");
+  table.cars_ = VehicleCatalog::Parse(json{{"vehicles", cars == root->end() ? json::array() : *cars}}.dump(), source);
+  for (size_t i = 0; i < list->size(); ++i) {
+    engine::TableReader reader(source, "scene", i);
+    TrafficSettings entry = reader.Object((*list)[i], "") ? ReadEntry((*list)[i], reader, table.cars_)
+                                                         : TrafficSettings{};
+    if (reader.ok() && table.For(entry.scene))
+      reader.Fail("scene", Str("\"", entry.scene, "\" has an earlier entry"));
     if (!reader.ok()) {
-      engine::Debug::LogError(Str(source, ": scene ", i, " skipped: ", reader.error()));
+      engine::Debug::LogError(Str(reader.Where(), ": ", reader.error(), "; the scene is skipped"));
       continue;
     }
     table.scenes_.push_back(std::move(entry));

@@ -44,11 +44,14 @@ void AIDriver::Awake() {
     engine::Debug::LogWarning("AIDriver on '" + gameObject()->name + "' has no VehicleController to drive");
     return;
   }
-  vehicle_->externalController = true;
+  vehicle_->externalController = takesOver;
 }
 
-void AIDriver::OnDisable() {
-  if (vehicle_) vehicle_->SetInputs({0, 0, 0, 1});
+void AIDriver::OnDisable() { Apply({0, 0, 0, 1}); }
+
+void AIDriver::Apply(const VehicleInputs& in) {
+  planned_ = in;
+  if (vehicle_ && takesOver) vehicle_->SetInputs(in);
 }
 
 int AIDriver::Count() const { return static_cast<int>(path.size()); }
@@ -106,7 +109,7 @@ float AIDriver::DesiredSpeed(const Vector3& position, float reach) const {
 void AIDriver::FixedUpdate() {
   if (!vehicle_ || path.empty()) return;
   if (finished_) {
-    vehicle_->SetInputs({0, vehicle_->speed() > kCreep ? 1.0f : 0.0f, 0, 0});
+    Apply({0, vehicle_->speed() > kCreep ? 1.0f : 0.0f, 0, 0});
     return;
   }
   engine::Transform* t = vehicle_->transform();
@@ -149,7 +152,7 @@ void AIDriver::FixedUpdate() {
   in.steer = steer;
   in.throttle = std::clamp(error / kSpeedGain, 0.0f, 1.0f);
   in.brake = error < -kBrakeMargin && speed > kCreep ? std::clamp(-error / kSpeedGain, 0.0f, 1.0f) : 0.0f;
-  vehicle_->SetInputs(in);
+  Apply(in);
 }
 
 }  // namespace vehicle

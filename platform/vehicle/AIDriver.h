@@ -5,6 +5,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/vehicle/VehicleInputs.h"
 
 #include <vector>
 
@@ -14,6 +15,8 @@ class VehicleController;
 
 /// Drives the VehicleController on its object along path. The vehicle is marked as externally
 /// controlled when the driver wakes. A disabled driver lets go of the gas and pulls the handbrake.
+/// A driver that does not take over only plans: the vehicle stays the player's, and whoever drives
+/// it reads planned() each step.
 class AIDriver : public engine::MonoBehaviour {
  public:
   /// The points to drive through, in world space and in order.
@@ -26,6 +29,8 @@ class AIDriver : public engine::MonoBehaviour {
   float cornerSpeed = 25;
   /// Deceleration in m/s² the driver plans with when slowing for a corner.
   float braking = 4;
+  /// Whether the driver drives the vehicle itself; read when it wakes.
+  bool takesOver = true;
   /// A point counts as passed within this distance.
   float reachDistance = 4;
   /// Shortest distance ahead along the path the driver steers towards; it grows with speed.
@@ -43,6 +48,8 @@ class AIDriver : public engine::MonoBehaviour {
   int laps() const { return laps_; }
   /// True once the last point of an open path is passed.
   bool finished() const { return finished_; }
+  /// The inputs chosen in the last step (all zero before the first).
+  const VehicleInputs& planned() const { return planned_; }
   /// Starts over from the first point with no laps.
   void Restart();
   /// Drives on towards point i of path (clamped to the path), as if the points before it were
@@ -61,11 +68,13 @@ class AIDriver : public engine::MonoBehaviour {
   int Count() const;
   float DesiredSpeed(const engine::Vector3& position, float reach) const;
   engine::Vector3 AheadOnPath(const engine::Vector3& position, float distance, engine::Vector3& heading) const;
+  void Apply(const VehicleInputs& in);
 
   engine::Ref<VehicleController> vehicle_;
   int next_ = 0;
   int laps_ = 0;
   bool finished_ = false;
+  VehicleInputs planned_;
 };
 
 }  // namespace vehicle

@@ -158,8 +158,7 @@ engine::Vector3 VehicleController::Mount(int wheel) const {
   // The wheels hang so that the vehicle's origin is on the ground once the springs carry its weight.
   const VehicleModel::Body& b = model.body;
   const float sag = std::min(kGravity / b.suspensionStiffness, 0.8f * b.suspensionTravel);
-  return {(wheel % 2 == 0 ? -0.5f : 0.5f) * b.track, b.wheelRadius + b.suspensionTravel - sag,
-          (wheel < 2 ? 0.5f : -0.5f) * b.wheelbase};
+  return {b.WheelX(wheel), b.wheelRadius + b.suspensionTravel - sag, b.WheelZ(wheel)};
 }
 
 void VehicleController::Rig(btRigidBody* body) {

@@ -82,6 +82,9 @@ class VehicleController : public engine::MonoBehaviour {
   int groundedWheels() const { return run_.grounded; }
   /// The inputs the vehicle obeys in the coming steps (none without control or while disabled).
   VehicleInputs inputs() const { return Obeyed(); }
+  /// Where the steering stands, -1 (full left) to 1 (full right); it follows the driver's steering
+  /// at the handling's rate, one physics step at a time.
+  float steering() const { return run_.steer; }
   /// Front-wheel lock in degrees at the current speed (it narrows from the standstill lock to the top-speed lock).
   float SteerLock() const;
   /// The engine and gearbox figures of the built wheels.

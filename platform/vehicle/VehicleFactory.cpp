@@ -45,9 +45,8 @@ GameObject* VehicleFactory::BuildModel(const VehicleModel& model, const Vector3&
 
   for (int i = 0; i < VehicleController::kWheels; ++i) {
     GameObject* wheel = GameObject::Create(VehicleFactory::kWheelNames[i], root->transform());
-    wheel->transform()->SetLocalPosition(
-        {(i % 2 == 0 ? -0.5f : 0.5f) * b.track, b.wheelRadius, (i < 2 ? 0.5f : -0.5f) * b.wheelbase});
-    wheel->transform()->SetLocalScale({2 * b.wheelRadius, kWheelWidthShare * b.wheelRadius, 2 * b.wheelRadius});
+    wheel->transform()->SetLocalPosition({b.WheelX(i), b.wheelRadius, b.WheelZ(i)});
+    wheel->transform()->SetLocalScale({2 * b.wheelRadius, b.wheelWidth(), 2 * b.wheelRadius});
     wheel->AddComponent<engine::Renderer>(engine::PrimitiveType::Cylinder)->material.color = engine::Color::Black();
   }
   return root;

@@ -133,6 +133,13 @@ TEST_F(MainMenuTest, TheBackKeyAsksToExitClosesWhatIsOpenAndExitQuits) {
   EXPECT_TRUE(engine::Application::isQuitRequested());
 }
 
+TEST_F(MainMenuTest, HowToDriveOpensTheDrivingTutorialAtOnce) {
+  Start(Scenes::MainMenu);
+  Click(std::string(kUi) + "How to drive");
+  Frames(1);
+  EXPECT_EQ(ActiveScene(), kTutorialScene);
+}
+
 TEST_F(MainMenuTest, TheLinksOpenTheProjectsPages) {
   Start(Scenes::MainMenu);
   Click(std::string(kUi) + "More games");

@@ -28,7 +28,7 @@ TEST_F(Mind, InitBuildsTheChainAndAPsychologyWithTheGenomesPersonality) {
   float draws[6];
   for (float& d : draws) d = engine::Random::value();
   engine::Random::InitState(5);
-  mind->init();
+  mind->init(nullptr);
 
   ASSERT_TRUE(mind->myMarkov && mind->psy);
   EXPECT_EQ(mind->myMarkov->parent.get(), mind);
@@ -44,7 +44,7 @@ TEST_F(Mind, InitBuildsTheChainAndAPsychologyWithTheGenomesPersonality) {
 
 TEST_F(Mind, WithoutAGenomeThePersonalityStaysNeutralAndTheGapIsLogged) {
   auto* mind = engine::GameObject::Create("Bare")->AddComponent<BehaviorAI>();
-  mind->init();
+  mind->init(nullptr);
   ASSERT_TRUE(mind->psy);
   EXPECT_EQ(mind->psy->personality, engine::Vector3(0, 0, 0));
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "no DNA component on Bare"));

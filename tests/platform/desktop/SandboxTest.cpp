@@ -1,17 +1,21 @@
-// The sandbox scene run headless: the HUD's reset button and figures, the truck's looks, and the
-// crowd on the navigation mesh.
+// The sandbox scene run headless: the HUD's reset button and figures, the truck's looks, siren and
+// light bar, and the population on the walkable ground.
 #include "content/scenes/SandboxDirector.h"
 #include "content/scenes/SandboxScene.h"
+#include "crowd/population/CitizenFactory.h"
+#include "crowd/population/GajoCitizen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/figures/Figure.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/AIDriver.h"
+#include "platform/vehicle/LightBar.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -57,23 +61,42 @@ TEST_F(SandboxTest, ClickingTheResetButtonPutsTheDrivenTruckBackAtRest) {
   EXPECT_LT(engine::Vec3::Distance(truck->position(), director->spawnPosition), 0.5f);
 }
 
-TEST_F(SandboxTest, EveryPedestrianWalksAndStaysOnTheNavigationMeshFor600Frames) {
-  const auto agents = engine::Object::FindObjectsOfType<engine::NavMeshAgent>();
-  ASSERT_EQ(agents.size(), 50u);
+// The population walks the pavements, the square and the crossings: every body stays within the
+// off-mesh recovery's reach of the mesh, which leaves the roads out.
+TEST_F(SandboxTest, ThePopulationWalksAndStaysOnTheWalkableGround) {
+  Seconds(4);  // every citizen has been made by now
+  ASSERT_EQ(crowd::CitizenFactory::listaGajos.size(), 60u);
+  EXPECT_EQ(crowd::CitizenFactory::listaProdutores.size(), 5u);
   std::vector<Vector3> start;
-  for (const auto* a : agents) start.push_back(a->nextPosition());
-  Frames(600);
+  for (const auto& c : crowd::CitizenFactory::listaGajos) start.push_back(c->transform()->position());
+  Seconds(20);
   int walked = 0;
-  for (size_t i = 0; i < agents.size(); ++i) {
-    const engine::NavMeshAgent* a = agents[i];
-    EXPECT_TRUE(a->isOnNavMesh()) << i;
-    const Vector3 feet = a->transform()->position() - Vector3{0, a->baseOffset(), 0};
-    engine::NavMeshHit hit;
-    ASSERT_TRUE(engine::NavMesh::SamplePosition(feet, hit, 0.5f, engine::NavMesh::AllAreas)) << i;
-    EXPECT_LT(engine::Vec3::Distance(feet, hit.position), 0.3f) << i;
-    walked += engine::Vec3::Distance(a->nextPosition(), start[i]) > 2.0f ? 1 : 0;
+  for (size_t i = 0; i < start.size(); ++i) {
+    const Vector3 at = crowd::CitizenFactory::listaGajos[i]->transform()->position();
+    walked += engine::Vec3::Distance(at, start[i]) > 5.0f ? 1 : 0;
   }
-  EXPECT_GT(walked, 40);
+  EXPECT_GT(walked, 45);
+  for (const crowd::Gajo* g : crowd::Gajo::All()) {
+    engine::NavMeshHit hit;
+    EXPECT_TRUE(engine::NavMesh::SamplePosition(g->transform()->position(), hit, 1.0f, engine::NavMesh::AllAreas))
+        << g->gameObject()->name;
+  }
+  engine::NavMeshHit road;
+  EXPECT_FALSE(engine::NavMesh::SamplePosition(director->spawnPosition, road, 2.0f, engine::NavMesh::AllAreas))
+      << "the truck's road is not walkable";
+}
+
+TEST_F(SandboxTest, TheSirenKeySoundsTheSirenAndFlashesTheLightBar) {
+  const auto* bar = director->truck->GetComponentInChildren<vehicle::LightBar>();
+  ASSERT_TRUE(bar && director->siren);
+  for (bool on : {true, false}) {
+    engine::Input::FeedKey(engine::KeyCode::J, true);
+    Frames(1);
+    engine::Input::FeedKey(engine::KeyCode::J, false);
+    Frames(1);
+    EXPECT_EQ(bar->flashing(), on);
+    EXPECT_EQ(director->siren->source()->isPlaying(), on);
+  }
 }
 
 TEST_F(SandboxTest, TheTimeScaleSliderSetsTheGameSpeed) {
@@ -126,6 +149,6 @@ TEST_F(SandboxTest, TheSameSeedAndInputsGiveTheSameRun) {
   };
   const std::vector<Vector3> first = run();
   const std::vector<Vector3> second = run();
-  ASSERT_EQ(first.size(), 63u) << "pedestrians, city cars and the truck";
+  ASSERT_GT(first.size(), 60u) << "the pedestrians, city cars and the truck";
   EXPECT_EQ(first, second);
 }

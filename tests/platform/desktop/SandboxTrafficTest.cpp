@@ -1,6 +1,7 @@
 // The sandbox's traffic, siren and guidance, run headless: the city cars from the table, the
 // siren's key, button, sound and event, the arrow and map pointing at the fire, the guidance
 // switch kept for the next run, and no allocation in their per-frame work.
+#include "content/scenes/GuidanceSwitch.h"
 #include "content/scenes/SandboxDirector.h"
 #include "content/scenes/SandboxScene.h"
 #include "platform/audio/AudioClip.h"
@@ -123,7 +124,7 @@ TEST_F(SandboxTraffic, TheArrowPointsAtTheFireWithItsDistanceAndTheMapPinsItUnti
 
 TEST_F(SandboxTraffic, TheGuidanceSwitchHidesArrowAndMapAndTheChoiceIsKeptForTheNextRun) {
   const char* toggle = "HUD/Guidance switch/Toggle";
-  ASSERT_TRUE(director->guidanceToggle->isOn());
+  ASSERT_TRUE(engine::Object::FindObjectOfType<content::GuidanceSwitch>()->toggle->isOn());
   engine::EventSystem::Click(toggle);
   Frames(1);
   EXPECT_FALSE(director->guidance->shown());
@@ -134,7 +135,7 @@ TEST_F(SandboxTraffic, TheGuidanceSwitchHidesArrowAndMapAndTheChoiceIsKeptForThe
   Restart();
   Load();
   EXPECT_FALSE(director->guidance->shown());
-  EXPECT_FALSE(director->guidanceToggle->isOn());
+  EXPECT_FALSE(engine::Object::FindObjectOfType<content::GuidanceSwitch>()->toggle->isOn());
   engine::EventSystem::Click(toggle);
   Frames(1);
   EXPECT_TRUE(director->guidance->shown());

@@ -82,12 +82,12 @@ TEST_F(RoadNetworkTest, TheShippedTrafficTableReadsAndABadEntryIsSkippedNamingTh
     const char* fault;
   };
   const Case cases[] = {
-      {R"({"cars": 3})", "traffic.json: scene 1 skipped: 'scene' is missing"},
-      {R"({"scene": "B", "cars": 500})", "'cars' is 500, outside [0, 200]"},
-      {R"({"scene": "B", "models": ["Tank"]})", "'models' names \"Tank\", which is not among the table's vehicles"},
-      {R"({"scene": "B", "models": "Car"})", "'models' must be an array of non-empty strings"},
-      {R"({"scene": "B", "cruiseSpeed": -4})", "'cruiseSpeed' is -4, outside (0, 200]"},
-      {R"({"scene": "A"})", "the scene \"A\" has an earlier entry"},
+      {R"({"cars": 3})", "traffic.json: scene 1: scene is missing; the scene is skipped"},
+      {R"({"scene": "B", "cars": 500})", "cars must be a whole number in [0, 200], not 500"},
+      {R"({"scene": "B", "models": ["Tank"]})", "models names \"Tank\", which is not among the table's vehicles"},
+      {R"({"scene": "B", "models": "Car"})", "models must be a list of non-empty texts, not \"Car\""},
+      {R"({"scene": "B", "cruiseSpeed": -4})", "cruiseSpeed must be a number in (0, 200], not -4"},
+      {R"({"scene": "A"})", "scene \"A\" has an earlier entry"},
   };
   for (const Case& c : cases) {
     log.Clear();
@@ -99,7 +99,7 @@ TEST_F(RoadNetworkTest, TheShippedTrafficTableReadsAndABadEntryIsSkippedNamingTh
   }
   log.Clear();
   EXPECT_TRUE(vehicle::TrafficTable::Parse(R"({"vehicles": []})", "traffic.json").scenes().empty());
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "traffic.json: not a traffic table"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "traffic.json: scenes is missing; not a traffic table"));
   EXPECT_TRUE(vehicle::TrafficTable::Parse(R"({"scenes": [{"scene": "A", "cars": 2}]})", "t.json").scenes().empty())
       << "cars but no vehicles";
 }

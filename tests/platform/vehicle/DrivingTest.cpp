@@ -120,6 +120,19 @@ TEST_F(Driving, FullLockAtTopSpeedDoesNotTipAVehicleOver) {
   }
 }
 
+TEST_F(Driving, AThreeWheelerRidesOnOneFrontWheelOnItsCentreLine) {
+  VehicleController* v = Spawn(Model("Tuk-Tuk Medic"));
+  ASSERT_EQ(v->model.body.frontWheels, 1);
+  const float halfTyre = 0.5f * v->model.body.wheelWidth();
+  const Vector3 left = v->transform()->InverseTransformPoint(v->transform()->Find("Wheel FL")->position());
+  const Vector3 right = v->transform()->InverseTransformPoint(v->transform()->Find("Wheel FR")->position());
+  EXPECT_NEAR(left.x, -halfTyre, 0.01f) << "the two halves of one tyre, side by side";
+  EXPECT_NEAR(right.x, halfTyre, 0.01f);
+  const Vector3 rear = v->transform()->InverseTransformPoint(v->transform()->Find("Wheel RR")->position());
+  EXPECT_NEAR(rear.x, 0.5f * v->model.body.track, 0.01f);
+  EXPECT_EQ(v->groundedWheels(), VehicleController::kWheels);
+}
+
 TEST_F(Driving, KilledEngineGivesNoDriveUntilStartedAgain) {
   VehicleController* v = Spawn(Model("City Ambulance"));
   engine::AudioSource* sound = v->engineSound.get();

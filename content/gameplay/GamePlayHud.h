@@ -1,0 +1,52 @@
+#pragma once
+// The gameplay scene's user interface on the 1280 × 720 reference canvas: the HUD (coins, clock,
+// level and instruction, hit counter, pause, camera and controls buttons, reset and coin buttons,
+// race countdown), the vehicle package's touch controls, and the panels (pause menu, help, controls
+// settings, level complete, final complete, level failed with its reason, leave question, loading
+// screen, debug panel). Every button is made here and handed to the button wiring.
+#include "content/gameplay/GamePlayButtons.h"
+#include "game/Game_Dialogues.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/TouchControls.h"
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+/// What the HUD shows about the level played.
+struct HudText {
+  /// "Level 3 - Smoke on Elm Street", or "Free mode".
+  std::string level;
+  /// The objective, or how free mode works.
+  std::string instruction;
+  /// The completion panel's reward line ("+500 coins"), empty for none.
+  std::string reward;
+  /// The vehicles of the scene, for the debug panel's switch buttons.
+  std::vector<std::string> vehicles;
+};
+
+/// The objects the HUD builder made for the controller and the wiring.
+struct GamePlayHud {
+  /// The panels.
+  Game_Dialogues dialogues;
+  /// Hit counter, reset button, coin button, race countdown.
+  engine::Ref<engine::GameObject> hitCount, resetButton, coinButton, countdown;
+  /// The controls panel and its two check marks.
+  engine::Ref<engine::GameObject> settingPanel, tick, tick2;
+  /// The debug panel (hidden until F1).
+  engine::Ref<engine::GameObject> debugPanel;
+  /// The coin balance.
+  engine::Ref<engine::Text> coinText;
+  /// The vehicle package's touch controls, and their root.
+  engine::Ref<vehicle::TouchControls> touchControls;
+  engine::Ref<engine::GameObject> touchRoot;
+  /// Every button with what it does.
+  std::vector<GamePlayButtons::Binding> bindings;
+
+  /// Builds the canvas "GamePlayCanvas" with everything on it.
+  static GamePlayHud Build(const HudText& text);
+};
+
+}  // namespace content

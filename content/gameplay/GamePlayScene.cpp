@@ -1,0 +1,224 @@
+#include "content/gameplay/GamePlayScene.h"
+
+#include "common/GameManager.h"
+#include "content/gameplay/CityBuilder.h"
+#include "content/gameplay/GamePlayButtons.h"
+#include "content/gameplay/GamePlayHud.h"
+#include "content/gameplay/LevelObjects.h"
+#include "content/scenes/VehicleLook.h"
+#include "platform/vehicle/VehicleController.h"
+#include "game/Autopilot.h"
+#include "game/LevelMode.h"
+#include "game/Tarro_GameController.h"
+#include "game/TarroDemo.h"
+#include "game/VehicleAdditions.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Light.h"
+#include "platform/engine/Text.h"
+#include "platform/navigation/NavigationSystem.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/vehicle/AIDriver.h"
+#include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehicle/VehicleCatalog.h"
+#include "platform/vehicle/VehicleFactory.h"
+
+#include <map>
+
+namespace content {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Str;
+using engine::Transform;
+
+namespace {
+// Lengths of the sounds, in seconds.
+constexpr float kMusicLength = 90, kJingleLength = 3, kWarningLength = 1;
+
+GameObject* Lights() {
+  GameObject* sun = GameObject::Create("Directions");
+  sun->AddComponent<engine::Light>()->intensity = 1.0f;
+  sun->transform()->SetEulerAngles({50, 30, 0});
+  return sun;
+}
+
+// The city's movable objects at their home places, by name.
+std::map<std::string, Ref<GameObject>> Movables(const CityLayout& city, Transform* environment) {
+  std::map<std::string, Ref<GameObject>> out;
+  Transform* root = GameObject::Create("Movables", environment)->transform();
+  for (const LevelObjectDefinition& m : city.movables) out[m.name] = LevelObjects::Build(m, root);
+  return out;
+}
+
+// The vehicle camera rig "DRAVOCamera" and the rendering camera on its child.
+GameObject* CameraRig(Tarro_GameController& c) {
+  GameObject* rig = GameObject::Create("DRAVOCamera");
+  rig->AddComponent<vehicle::VehicleCamera>();
+  GameObject* camera = GameObject::Create("Camera", rig->transform());
+  camera->tag = "MainCamera";
+  camera->AddComponent<engine::Camera>()->backgroundColor = {0.55f, 0.7f, 0.86f, 1};
+  c.DRAVOCamera = rig;
+  c.dravoCam = camera;
+  return rig;
+}
+
+// An object that sounds while it is active.
+GameObject* Sound(const char* name, Transform* parent, const char* clip, float length, bool loop, bool active) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* source = go->AddComponent<engine::AudioSource>();
+  source->clip = engine::AudioClip::Create(clip, length);
+  source->loop = loop;
+  go->SetActive(active);
+  return go;
+}
+
+void Sounds(Tarro_GameController& c) {
+  Transform* root = GameObject::Create("SFXController")->transform();
+  c.SFX_Elements.BGMusicLoops.push_back(Sound("GamePlayBG-1", root, "GamePlayMusic", kMusicLength, true, true));
+  c.SFX_Elements.LevelCompleteSFX = Sound("LevelCompleteSFX", root, "LevelComplete", kJingleLength, false, false);
+  c.SFX_Elements.LevelFailedSFX = Sound("LevelFailedSFX", root, "LevelFailed", kJingleLength, false, false);
+  c.SFX_Elements.CountDown = Sound("CountDown", root, "CountDownBeep", kWarningLength, true, false);
+}
+
+// The mode's vehicles, inactive under "Player", the chosen one first so that it is the one in use.
+std::vector<std::string> Vehicles(Tarro_GameController& c, int mode) {
+  Transform* holder = GameObject::Create("Player")->transform();
+  const vehicle::VehicleCatalog catalog = vehicle::VehicleCatalog::Load();
+  std::vector<std::string> names;
+  for (const vehicle::VehicleModel* model :
+       catalog.OfKind(mode == 0 ? vehicle::VehicleModel::kFireTruck : vehicle::VehicleModel::kAmbulance)) {
+    vehicle::VehicleController* car = vehicle::VehicleFactory::Build(*model, {0, 0, 0});
+    GameObject* go = car->gameObject();
+    go->tag = "Player";
+    DressVehicle(car->transform(), car->model);
+    go->AddComponent<VehicleAdditions>();
+    if (Autopilot::engaged) go->AddComponent<vehicle::AIDriver>()->takesOver = false;
+    go->SetActive(false);
+    go->transform()->SetParent(holder, false);
+    Player_Attributes player;
+    player.PlayerObject = go;
+    c.Players.push_back(player);
+    names.push_back(model->name);
+  }
+  if (c.Players.empty()) engine::Debug::LogError("Gameplay: the vehicle table has no vehicles of this mode");
+  const int chosen = GameManager::Instance().CurrentPlayer;
+  if (chosen >= 0 && chosen < static_cast<int>(c.Players.size()))
+    c.Players[static_cast<size_t>(chosen)].PlayerObject->transform()->SetAsFirstSibling();
+  return names;
+}
+
+// Every level: its spawn point, and its own objects (finish points included) under an inactive root.
+void Levels(Tarro_GameController& c, const LevelTable& table, const std::map<std::string, Ref<GameObject>>& movables) {
+  Transform* levels = GameObject::Create("Levels")->transform();
+  Transform* spawns = GameObject::Create("SpawnPoints")->transform();
+  for (const LevelDefinition& def : table.levels) {
+    Level_Data level;
+    GameObject* root = GameObject::Create(Str("Level ", def.level), levels);
+    root->SetActive(false);
+    level.LevelObject = root;
+    Transform* spawn = GameObject::Create(Str("Level ", def.level, " spawn"), spawns)->transform();
+    spawn->SetPositionAndRotation(def.spawn, engine::Quat::Euler(0, def.spawnHeading, 0));
+    level.PrimaryPlayer.SpawnPoint = spawn;
+    for (size_t i = 0; i < def.items.size(); ++i) {
+      const LevelDefinition::Item& item = def.items[i];
+      Transform* place = GameObject::Create(Str("Item ", i, " place"), root->transform())->transform();
+      place->SetPositionAndRotation(item.at, engine::Quat::Euler(0, item.heading, 0));
+      auto found = movables.find(item.item);
+      level.Items.push_back({found != movables.end() ? found->second : Ref<GameObject>(), place});
+    }
+    for (const LevelDefinition::Objective& o : def.objectives)
+      level.Objectives.push_back({o.finish ? Ref<GameObject>(LevelObjects::Build(*o.finish, root->transform())) : nullptr,
+                                  o.instruction});
+    for (const LevelObjectDefinition& object : def.objects) LevelObjects::Build(object, root->transform());
+    level.isTimeBased = def.timeBased;
+    level.Minutes = def.minutes;
+    level.Seconds = def.seconds;
+    level.GiveReward = def.giveReward;
+    level.RewardLevels = def.rewards;
+    c.Levels.push_back(std::move(level));
+  }
+}
+
+// What the HUD says about the level about to be played.
+HudText TextFor(const LevelTable& table, int mode) {
+  HudText text;
+  const int level = GameManager::Instance().CurrentLevel;
+  if (LevelMode::IsFreeMode(mode)) {
+    text.level = "Free mode";
+    text.instruction = "Drive where you like: no clock, no objectives.";
+  } else if (level >= 1 && level <= static_cast<int>(table.levels.size())) {
+    const LevelDefinition& def = table.levels[static_cast<size_t>(level - 1)];
+    text.level = Str("Level ", level, " - ", def.title);
+    if (!def.objectives.empty()) text.instruction = def.objectives.front().instruction;
+    if (def.giveReward && def.coins() > 0) text.reward = Str("+", def.coins(), " coins");
+  }
+  return text;
+}
+
+void Configure(Tarro_GameController& c, const GamePlaySettings& s, int mode, const GamePlayHud& hud) {
+  const GamePlaySettings::Navigation& nav = mode == 0 ? s.fire : s.ambulance;
+  c.PreviousScene = nav.previousScene;
+  c.NextScene = nav.nextScene;
+  c.GameWinDelay = s.gameWinDelay;
+  c.GameLooseDelay = s.gameLooseDelay;
+  c.ReasonBased = s.reasonBased;
+  c.timeActive = s.timeActive;
+  for (const GamePlaySettings::Reason& r : s.reasons) c.States.push_back({engine::Sprite::Load(r.icon), r.text});
+  c.Game_Elements = hud.dialogues;
+  c.Timer = hud.dialogues.Timer;
+  c.hit_count = hud.hitCount;
+  c.Reset_btn = hud.resetButton;
+  c.Coin_btn = hud.coinButton;
+  c.Countdown_timer = hud.countdown;
+  c.coinText = hud.coinText;
+  c.SettingPanel = hud.settingPanel;
+  c.Tick = hud.tick;
+  c.Tick2 = hud.tick2;
+  c.Mobile_btnObj = hud.touchControls;
+  c.ButtonControl = hud.touchRoot;
+}
+}  // namespace
+
+void BuildGamePlayScene(const GamePlayContent& content, int mode) {
+  engine::PhysicsSystem::Get();     // primitives get their colliders from the physics layer
+  engine::NavigationSystem::Get();  // and the city's ground its navigation mesh once the scene is built
+  for (const std::string& fault : content.faults) engine::Debug::LogError(fault);
+  if (!content.faults.empty()) engine::Debug::LogError("Gameplay: the tables have faults; the city is built without levels");
+  const LevelTable empty;
+  const LevelTable& table = content.faults.empty() ? content.Levels(mode) : empty;
+
+  GameObject* holder = GameObject::Create("GameController");
+  holder->tag = "GameController";
+  auto* c = holder->AddComponent<Tarro_GameController>();
+
+  c->Directions = Lights();
+  GameObject* environment = CityBuilder::Build(content.city);
+  c->Environment = environment;
+  const auto movables = Movables(content.city, environment->transform());
+  c->traffic = GameObject::Create("traffic");
+  CameraRig(*c);
+  Sounds(*c);
+  HudText text = TextFor(table, mode);
+  text.vehicles = Vehicles(*c, mode);
+  Levels(*c, table, movables);
+  const GamePlayHud hud = GamePlayHud::Build(text);
+  Configure(*c, content.settings, mode, hud);
+
+  auto* buttons = holder->AddComponent<GamePlayButtons>();
+  buttons->bindings = hud.bindings;
+  buttons->controller = c;
+  buttons->demo = holder->AddComponent<TarroDemo>();
+  buttons->debugPanel = hud.debugPanel;
+
+  const int level = GameManager::Instance().CurrentLevel;
+  if (Autopilot::engaged && level >= 1 && level <= static_cast<int>(table.levels.size()))
+    holder->AddComponent<Autopilot>()->route = table.levels[static_cast<size_t>(level - 1)].route;
+}
+
+void BuildGamePlayFireScene() { BuildGamePlayScene(GamePlayContent::Shipped(), 0); }
+void BuildGamePlayAmbulanceScene() { BuildGamePlayScene(GamePlayContent::Shipped(), 1); }
+
+}  // namespace content

@@ -1,0 +1,62 @@
+#pragma once
+// Drives the player's vehicle along the level's route the way a player does. A planning-only AI
+// driver on the vehicle (vehicle::AIDriver with takesOver false) says how to steer and how hard to
+// work the pedals; the autopilot presses the player's keys for it — the arrows and Space, or the
+// phone's tilt when the vehicle is steered by tilting — and taps controls with the pointer. It never
+// moves the vehicle or touches the level's outcome itself.
+#include "game/RouteLeg.h"
+#include "platform/engine/KeyCode.h"
+#include "platform/engine/MonoBehaviour.h"
+#include "platform/vehicle/VehicleInputs.h"
+
+#include <array>
+#include <vector>
+
+namespace vehicle {
+class AIDriver;
+class VehicleController;
+}  // namespace vehicle
+
+/// The autopilot of a gameplay scene.
+class Autopilot : public engine::MonoBehaviour {
+ public:
+  /// Whether gameplay scenes are built with the autopilot driving (set by --autopilot and autoplay).
+  static inline bool engaged = false;
+
+  /// The legs to drive, in order.
+  std::vector<RouteLeg> route;
+
+  /// The leg driven (or acted on) now; route.size() once the route is done.
+  size_t leg() const { return leg_; }
+  /// True once every leg is driven and its actions done.
+  bool done() const { return leg_ >= route.size(); }
+
+  /// After the frame's updates: chooses this frame's keys from the driver's plan, or acts on arrival.
+  void LateUpdate() override;
+  /// Lets go of every key and levels the phone.
+  void OnDisable() override;
+
+ private:
+  enum Key { kGas, kBrake, kLeft, kRight, kHandbrake, kKeys };
+  static constexpr std::array<engine::KeyCode, kKeys> kKeyCodes{engine::KeyCode::UpArrow, engine::KeyCode::DownArrow,
+                                                                engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow,
+                                                                engine::KeyCode::Space};
+
+  void Begin(vehicle::AIDriver& driver, const RouteLeg& leg);
+  bool Act(const vehicle::VehicleController& car);
+  bool Tap(const std::string& path);
+  void Feed(const vehicle::VehicleController& car, const vehicle::VehicleInputs& in);
+  void Steer(const vehicle::VehicleController& car, float desired);
+  void Pedal(Key key, float& due, float amount);
+  void Press(Key key, bool down);
+  void Tilt(float degrees);
+  void ReleaseAll();
+
+  size_t leg_ = 0;
+  size_t action_ = 0;
+  bool legBegun_ = false;
+  double waitUntil_ = -1;                      // end of a Wait action under way, in game seconds
+  float gasDue_ = 0, brakeDue_ = 0;            // the pedals' share still owed (a pedal is pressed while it is due)
+  std::array<bool, kKeys> held_{};             // the keys the autopilot holds down
+  bool tilted_ = false;                        // the autopilot tilts the phone
+};

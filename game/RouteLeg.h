@@ -1,0 +1,17 @@
+#pragma once
+// A stretch of the autopilot's route: points driven through in order at a cruising speed, and what
+// to do on arriving at the last of them.
+#include "game/RouteAction.h"
+#include "platform/engine/Math.h"
+
+#include <vector>
+
+/// One leg of a route.
+struct RouteLeg {
+  /// The points, in world space, in driving order (at least one).
+  std::vector<engine::Vector3> points;
+  /// Cruising speed in km/h; corners are taken slower.
+  float speed = 40;
+  /// Done in order once the last point is passed.
+  std::vector<RouteAction> arrive;
+};
