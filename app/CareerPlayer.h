@@ -32,8 +32,6 @@ class CareerPlayer {
   bool finished() const { return finished_; }
   /// The fault that ended the run; empty when there was none.
   const std::string& fault() const { return fault_; }
-  /// Levels won in this run.
-  int levelsWon() const { return levelsWon_; }
   /// Prints the heading of the lines written per level.
   static void PrintHeader();
 
@@ -67,7 +65,7 @@ class CareerPlayer {
   int stopAfter_;
   bool finished_ = false;
   std::string fault_;
-  int levelsWon_ = 0;
+  int levelsWon_ = 0;  // levels won in this run
 
   int mode_ = -1;          // the family being played
   int target_ = 0;         // the level the menus are to start
