@@ -213,7 +213,10 @@ int RunSession(const Options& options) {
     run.maxSeconds = options.seconds;
     run.screenshot = options.screenshot;
     run.fps = displayRate ? window.DisplayRate() : std::max(options.fps, 0);
-    run.fixedStep = !options.record.empty();  // a recorded run steps as a headless one does
+    // A recorded run steps as a headless one does, at the game's pace; a screenshot run steps the
+    // same way as fast as it draws, so its last frame is the same moment on any machine.
+    run.fixedStep = !options.record.empty() || !options.screenshot.empty();
+    run.keepToClock = !options.record.empty();
     run.beforeFrame = [&hooks] { hooks.Before(); };
     run.afterFrame = [&hooks] { hooks.After(); };
     code = window.Run(run);

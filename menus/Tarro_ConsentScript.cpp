@@ -20,7 +20,7 @@ void Tarro_ConsentScript::Start() {
 }
 
 void Tarro_ConsentScript::Update() {
-  if (dialog && dialog->activeSelf() && BackKey::Pressed()) No();
+  if (dialog && dialog->activeSelf() && BackKey::Pressed()) engine::Application::Quit();
 }
 
 void Tarro_ConsentScript::Yes() {

@@ -21,7 +21,7 @@ class Tarro_ConsentScript : public engine::MonoBehaviour {
 
   /// Shows the dialog, or goes straight on when the player has accepted it before ("IsFirsttime" not 0).
   void Start() override;
-  /// The back key declines while the dialog is open.
+  /// The back key leaves the game while the dialog is open, the question unanswered for the next start.
   void Update() override;
 
   /// Accepts: stores "IsFirsttime" = 1, hides the dialog and opens the next scene.

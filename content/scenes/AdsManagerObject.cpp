@@ -18,14 +18,23 @@ namespace {
 // Above the start-up scene's own canvases, below the adverts' overlay.
 constexpr int kPanelsSortingOrder = 100;
 constexpr Vector2 kMiddle{0.5f, 0.5f}, kTop{0.5f, 1.0f}, kBottom{0.5f, 0.0f};
+constexpr Vector2 kScreen{1280, 720};
 constexpr Color kNight{0.07f, 0.1f, 0.16f, 1};
+// The panels' own fill: the start-up scene's logo and loading bar show through, the panels' status
+// lines sit below them.
+constexpr Color kClear{0, 0, 0, 0};
+constexpr Vector2 kStatusLine{0, 40};
 constexpr Color kCard{0.95f, 0.95f, 0.93f, 1};
 constexpr Color kInk{0.1f, 0.1f, 0.12f, 1};
 
-// The question the consent panel asks without internet, and its three buttons.
+// The question the consent panel asks without internet, and its three buttons, on a card over a
+// backdrop that hides the start-up scene while the question is open.
 void BuildQuestion(GDPR& gdpr, Transform* panel) {
-  engine::Image* card = w::Panel("MainPanel", panel, kMiddle, {0, 0}, {820, 440}, kCard);
+  constexpr Vector2 kCardSize{820, 440};
+  engine::Image* card = w::Panel("MainPanel", panel, kMiddle, {0, 0}, kCardSize, kClear);
   Transform* c = card->transform();
+  w::Panel("Backdrop", c, kMiddle, {0, 0}, kScreen, kNight)->raycastTarget = false;
+  w::Panel("Face", c, kMiddle, {0, 0}, kCardSize, kCard)->raycastTarget = false;
   w::Label("Title", c, kTop, {0, -40}, {760, 60}, 40, "Before you play")->color = kInk;
   w::Label("Question", c, kTop, {0, -120}, {740, 140}, 24,
            "Sirens is free because it shows adverts. May our advertising partners use data about "
@@ -42,8 +51,8 @@ void BuildQuestion(GDPR& gdpr, Transform* panel) {
 }
 
 engine::GameObject* BuildConsentPanel(Transform* canvas, const AdsManagerSettings& settings) {
-  engine::Image* panel = w::Fill("ConsentPanel", canvas, kNight);
-  w::Label("Status", panel->transform(), kMiddle, {0, 0}, {800, 60}, 28, "Checking your connection...");
+  engine::Image* panel = w::Fill("ConsentPanel", canvas, kClear);
+  w::Label("Status", panel->transform(), kBottom, kStatusLine, {800, 60}, 28, "Checking your connection...");
   auto* gdpr = panel->gameObject()->AddComponent<GDPR>();
   gdpr->privacyPolicyUrl = settings.privacyPolicyUrl;
   BuildQuestion(*gdpr, panel->transform());
@@ -52,8 +61,8 @@ engine::GameObject* BuildConsentPanel(Transform* canvas, const AdsManagerSetting
 }
 
 engine::GameObject* BuildLoadingPanel(Transform* canvas) {
-  engine::Image* panel = w::Fill("LoadingPanel", canvas, kNight);
-  w::Label("Text", panel->transform(), kMiddle, {0, 0}, {800, 60}, 36, "Loading...");
+  engine::Image* panel = w::Fill("LoadingPanel", canvas, kClear);
+  w::Label("Text", panel->transform(), kBottom, kStatusLine, {800, 60}, 28, "Loading...");
   panel->gameObject()->SetActive(false);
   return panel->gameObject();
 }

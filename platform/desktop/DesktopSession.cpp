@@ -14,6 +14,12 @@
 
 namespace desktop {
 
+namespace {
+// Frames a screenshot run draws at its end, the last one included: a scene's first drawn frame fills
+// its buffers.
+constexpr uint64_t kFramesDrawnForShot = 2;
+}  // namespace
+
 bool DesktopSession::Open(bool vsync, bool fullscreen) {
   engine::Engine& engine = engine::Engine::Instance();
   auto* system = engine.EnsureSystem<DesktopSystem>();
@@ -39,6 +45,18 @@ int DesktopSession::Run(const DesktopRunOptions& options) {
            (options.maxSeconds > 0 && engine::Time::realtimeAsDouble() >= options.maxSeconds - 1e-9);
   };
 
+  // A screenshot run that steps by the frame interval draws only its last frames: the ones before
+  // change nothing the picture shows, and drawing is most of what a software-drawn frame costs.
+  // A picture leaves out the frame rate, which is the window's and not the game's.
+  const double interval = engine.config().frameInterval;
+  const bool shotOnly = options.fixedStep && !options.screenshot.empty();
+  auto drawn = [&](uint64_t frames) {
+    return !shotOnly || (options.maxFrames > 0 && frames + kFramesDrawnForShot >= options.maxFrames) ||
+           (options.maxSeconds > 0 &&
+            engine::Time::realtimeAsDouble() + interval * kFramesDrawnForShot >= options.maxSeconds - 1e-9);
+  };
+  if (system_) system_->ShowFrameRate(options.screenshot.empty());
+
   std::vector<uint8_t> shot;
   int shotWidth = 0, shotHeight = 0;
   uint64_t frames = 0;
@@ -47,9 +65,8 @@ int DesktopSession::Run(const DesktopRunOptions& options) {
   const auto period = std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(options.fps > 0 ? 1.0 / options.fps : 0.0));
   Clock::time_point deadline = started;
-  const double interval = engine.config().frameInterval;
   while (system_ && system_->isOpen() && !limitReached(frames)) {
-    if (options.fixedStep)  // no faster than the frame interval: the game keeps to the wall clock
+    if (options.fixedStep && options.keepToClock)  // no faster than the frame interval
       std::this_thread::sleep_until(started + std::chrono::duration_cast<Clock::duration>(
                                                   std::chrono::duration<double>(interval * static_cast<double>(frames))));
     system_->PumpEvents();
@@ -59,6 +76,7 @@ int DesktopSession::Run(const DesktopRunOptions& options) {
     const double delta = frames == 0 || options.fixedStep ? interval
                                                           : std::chrono::duration<double>(now - previous).count();
     previous = now;
+    system_->SetDrawing(drawn(frames));
     engine.Frame(delta);
     if (options.afterFrame) options.afterFrame();
     ++frames;

@@ -22,9 +22,11 @@ struct DesktopRunOptions {
   std::filesystem::path screenshot;
   /// Most frames per second (0: as many as the machine can draw).
   double fps = 0;
-  /// Every frame advances the game by the engine's frame interval, paced to the wall clock, so the
-  /// run steps exactly as a headless one does (a recorded run replays headless).
+  /// Every frame advances the game by the engine's frame interval, so the run steps exactly as a
+  /// headless one does (a recorded run replays headless; a screenshot lands on the same moment).
   bool fixedStep = false;
+  /// With fixedStep: no frame starts before its time on the wall clock, so the game moves at its pace.
+  bool keepToClock = false;
   /// Called before each frame, after the window's own input is in (a script feeds its events here).
   std::function<void()> beforeFrame;
   /// Called after each frame (a recorder reads the frame's input here).

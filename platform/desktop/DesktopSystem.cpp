@@ -74,7 +74,7 @@ void DesktopSystem::PumpEvents() {
 }
 
 void DesktopSystem::Draw() {
-  if (!isOpen()) return;
+  if (!isOpen() || !drawing_) return;
   int w = 0, h = 0;
   window_.DrawableSize(w, h);
   frameRate_.Tick(engine::Time::unscaledDeltaTime());
@@ -83,7 +83,7 @@ void DesktopSystem::Draw() {
   imgui_.BeginFrame();
   const float points = ImGui::GetIO().DisplaySize.x;
   canvas_->Paint(points > 0 ? static_cast<float>(w) / points : 1.0f);
-  frameRate_.Draw(points);
+  if (frameRateShown_) frameRate_.Draw(points);
   imgui_.EndFrame();
 }
 

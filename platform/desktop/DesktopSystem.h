@@ -37,6 +37,10 @@ class DesktopSystem : public engine::EngineSystem {
 
   /// Draws the active scene and the 2-D layer into the back buffer.
   void Draw() override;
+  /// Draws frames (the default) or skips them, for a run that needs only some of its frames seen.
+  void SetDrawing(bool on) { drawing_ = on; }
+  /// Shows the frame rate in a corner (the default) or leaves it out of the picture.
+  void ShowFrameRate(bool on) { frameRateShown_ = on; }
 
  private:
   DesktopWindow window_;
@@ -46,6 +50,8 @@ class DesktopSystem : public engine::EngineSystem {
   std::unique_ptr<SceneRenderer> renderer_;
   std::unique_ptr<CanvasPainter> canvas_;
   std::string error_;
+  bool drawing_ = true;
+  bool frameRateShown_ = true;
 };
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 // shows where and in the colour it should. With SIRENS_SCREENSHOT_DIR set, each picture is also
 // written there as a PNG to look at.
 #include "content/scenes/AdsPreviewScene.h"
+#include "content/scenes/SplashScene.h"
 #include "platform/desktop/DesktopSystem.h"
 #include "platform/desktop/Screenshot.h"
 #include "platform/ui/EventSystem.h"
@@ -99,11 +100,18 @@ TEST_F(ScreenshotTest, TheAdvertsShowOverThePreviewWhereAndAsTheyShould) {
 
 TEST_F(ScreenshotTest, TheConsentPanelAsksItsQuestionWithoutInternet) {
   Online(false);
-  StartUp();
-  Frames(1);
+  LoadBuiltScene(content::BuildSplashScene);
+  Frames(2);
   Shot("consent-panel");
   EXPECT_TRUE(Is(60, 60, kNight));
   EXPECT_TRUE(Is(260, 300, kCard));
+}
+
+TEST_F(ScreenshotTest, TheSplashShowsWhileTheConnectionIsChecked) {
+  LoadBuiltScene(content::BuildSplashScene);
+  Frames(2);
+  Shot("splash-checking");
+  EXPECT_FALSE(Is(640, 250, kNight)) << "the splash's logo is not hidden by the consent panel";
 }
 
 TEST_F(ScreenshotTest, TheConsentFormCoversTheScreen) {

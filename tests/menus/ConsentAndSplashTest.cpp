@@ -32,7 +32,7 @@ TEST_F(ConsentAndSplashTest, AcceptingIsAskedOnceAndKept) {
   EXPECT_EQ(ActiveScene(), "SplashScreen") << "a later run goes straight on";
 }
 
-TEST_F(ConsentAndSplashTest, DecliningOrTheBackKeyGoesOnAndAsksAgainNextRun) {
+TEST_F(ConsentAndSplashTest, DecliningGoesOnTheBackKeyLeavesAndBothAskAgainNextRun) {
   Start("Consent");
   Click(std::string(kDialog) + "/Box/No");
   Frames(1);
@@ -43,7 +43,13 @@ TEST_F(ConsentAndSplashTest, DecliningOrTheBackKeyGoesOnAndAsksAgainNextRun) {
   Start("Consent");
   ASSERT_TRUE(Shown(kDialog)) << "the dialog comes back";
   Back();
-  EXPECT_EQ(ActiveScene(), "SplashScreen") << "the back key declines";
+  EXPECT_TRUE(engine::Application::isQuitRequested()) << "the back key leaves the game";
+  EXPECT_EQ(ActiveScene(), "Consent");
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("IsFirsttime"));
+
+  Restart();
+  Start("Consent");
+  EXPECT_TRUE(Shown(kDialog)) << "the question is still open";
 }
 
 TEST_F(ConsentAndSplashTest, TheDialogsLinksOpenTheProjectsPages) {

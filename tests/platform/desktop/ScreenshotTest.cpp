@@ -82,6 +82,19 @@ TEST_F(WindowTest, TheDemoSceneIsDrawnInItsColoursAtTheWindowSize) {
   EXPECT_EQ(image.Share(0, 0, 400, 720, red) + image.Share(880, 0, 1280, 720, red), 0.0);
 }
 
+TEST_F(WindowTest, AScreenshotRunStepsByTheFrameIntervalAndLeavesOutTheFrameRate) {
+  const auto png = out.path() / "demo.png";
+  SirensRun run = RunInWindow({"--scene", "Demo", "--seconds", "0.5", "--screenshot", png.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // Half a second of game time is 30 frames of 1/60 s however slowly the machine draws them.
+  EXPECT_NE(run.output.find("Desktop: 30 frames in"), std::string::npos) << run.output;
+
+  Image image = Image::Load(png);
+  ASSERT_EQ(image.width, 1280);
+  auto sky = [](int r, int g, int b) { return b > r + 40 && b > g; };
+  EXPECT_EQ(image.Share(1200, 0, 1280, 30, sky), 1.0) << "the window's frame-rate label is not in the picture";
+}
+
 TEST_F(WindowTest, TheSandboxRendersAFullPictureAtTheWindowSize) {
   const auto png = out.path() / "sandbox.png";
   SirensRun run = RunInWindow({"--scene", "Sandbox", "--frames", "30", "--screenshot", png.string()});
