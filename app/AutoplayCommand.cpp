@@ -1,11 +1,16 @@
 // `sirens autoplay`: the autopilot plays chosen levels headless, one after another, in a throw-away
 // data folder, and one line per level says how it went. The exit code is 1 when any level is not won.
+// With --career the careers are played through the menus instead (CareerPlayer), and the exit code
+// is 1 also when a figure differs from the career ledger's or a screen cannot be left.
+#include "app/CareerPlayer.h"
 #include "app/LevelStart.h"
 #include "app/LevelWatch.h"
 #include "app/Session.h"
 #include "app/Subcommands.h"
 #include "content/gameplay/GamePlayContent.h"
 #include "game/Autopilot.h"
+#include "content/SceneRegistry.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -15,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace sirens::app {
 
@@ -29,6 +35,8 @@ struct AutoplayRequest {
   std::string mode = "both";
   std::string levels = "1-60";
   int vehicle = 0;
+  bool career = false;
+  int stopAfter = 0;
 };
 
 // "A-B" or "A", within 1 to the table's size.
@@ -77,7 +85,49 @@ bool Play(int mode, int level, int vehicle) {
   return watch.outcome() == LevelWatch::Outcome::Won;
 }
 
+std::vector<int> ModesOf(const std::string& mode) {
+  if (mode == "both") return {0, 1};
+  return {mode == ModeName(0) ? 0 : 1};
+}
+
+// The careers through the menus, from the start scene, in the data folder the options name or a
+// throw-away one.
+int RunCareer(Options options, const AutoplayRequest& request) {
+  std::string folder;
+  if (options.dataDir.empty()) {
+    folder = (fs::temp_directory_path() / "sirens-autoplay-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+      std::fprintf(stderr, "sirens: cannot make a throw-away data folder in %s\n", fs::temp_directory_path().c_str());
+      return 1;
+    }
+    options.dataDir = folder;
+  }
+  if (!BootForTool(options)) return 2;
+  int code = 0;
+  const content::GamePlayContent& content = content::GamePlayContent::Shipped();
+  for (const std::string& fault : content.faults) std::fprintf(stderr, "sirens: %s\n", fault.c_str());
+  if (!content.faults.empty()) {
+    code = 2;
+  } else {
+    CareerPlayer player(ModesOf(request.mode), request.stopAfter);
+    Autopilot::engaged = true;
+    CareerPlayer::PrintHeader();
+    StartIn(content::StartSceneName(), options);
+    engine::Engine& engine = engine::Engine::Instance();
+    while (!player.finished() && !engine::Application::isQuitRequested()) {
+      engine.Frame();
+      player.AfterFrame();
+    }
+    if (!player.fault().empty() || !player.finished()) code = 1;
+  }
+  engine::Engine::Instance().Shutdown();
+  std::error_code ec;
+  if (!folder.empty()) fs::remove_all(folder, ec);
+  return code;
+}
+
 int RunAutoplay(Options options, const AutoplayRequest& request) {
+  if (request.career) return RunCareer(std::move(options), request);
   int from = 0, to = 0;
   if (!ParseRange(request.levels, from, to)) {
     std::fprintf(stderr, "sirens: --levels must be A-B or A, with 1 <= A <= B <= %d, not '%s'\n",
@@ -125,6 +175,15 @@ void AddAutoplayCommand(CLI::App& cli, Options& options, std::function<int()>& a
   command->add_option("--levels", request->levels, "Levels A-B or one level A (default 1-60)");
   command->add_option("--vehicle", request->vehicle, "The vehicle driven (0 = the mode's first)")
       ->check(CLI::NonNegativeNumber);
+  CLI::Option* career = command->add_flag(
+      "--career", request->career,
+      "Play whole careers through the menus from the start scene, buying better vehicles; --data-dir keeps the "
+      "progress there and a later run goes on from it");
+  command->add_option("--stop-after", request->stopAfter, "With --career: end after winning N levels")
+      ->check(CLI::PositiveNumber)
+      ->needs(career);
+  command->get_option("--levels")->excludes(career);
+  command->get_option("--vehicle")->excludes(career);
   command->callback([&options, &action, request] {
     action = [&options, request] { return RunAutoplay(options, *request); };
   });

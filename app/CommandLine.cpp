@@ -59,7 +59,12 @@ int RunCommandLine(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   cli.add_flag("--free-mode", options.freeMode, "With a gameplay scene: free mode, no objectives and no clock")
       ->excludes(level);
-  cli.add_flag("--autopilot", options.autopilot, "With a gameplay scene: the autopilot drives the level's route");
+  CLI::Option* autopilot =
+      cli.add_flag("--autopilot", options.autopilot, "With a gameplay scene: the autopilot drives the level's route");
+  cli.add_flag("--career", options.career,
+               "With --autopilot: both careers are played through the menus from the start scene")
+      ->needs(autopilot)
+      ->excludes(level);
   cli.add_option("--input", options.input, "Play the timed input script FILE into the run (see docs/input-scripts.md)")
       ->type_name("FILE");
   cli.add_option("--record", options.record, "Write the run's input to FILE as an input script")->type_name("FILE");

@@ -24,6 +24,7 @@ struct Options {
   int vehicle = -1;       ///< vehicle to start it with (0-based among the mode's; -1: the first)
   bool freeMode = false;  ///< start a gameplay scene in free mode
   bool autopilot = false; ///< the autopilot drives the level
+  bool career = false;    ///< with autopilot: the careers are played through the menus
   std::filesystem::path input;   ///< input script played into the run; empty for none
   std::filesystem::path record;  ///< where to write the run's input as a script; empty for nowhere
   int threads = 0;        ///< worker threads, the main one included (0: one per core)

@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include "app/CareerPlayer.h"
 #include "app/FolderCheck.h"
 #include "app/InputRecorder.h"
 #include "app/InputScript.h"
@@ -56,7 +57,8 @@ engine::EngineConfig ConfigFrom(const Options& options, bool headless) {
   return config;
 }
 
-// Loads the start scene of a booted engine, with the connection the options give.
+}  // namespace
+
 void StartIn(const std::string& scene, const Options& options) {
   engine::Debug::Log("Session: data folder " + engine::Application::persistentDataPath().string());
   if (options.offline) engine::Debug::Log("Session: no internet connection (--offline)");
@@ -65,6 +67,7 @@ void StartIn(const std::string& scene, const Options& options) {
   engine::SceneManager::LoadScene(scene);
 }
 
+namespace {
 // Ends a session that ran `frames` frames.
 void End(uint64_t frames) {
   engine::Engine::Instance().Shutdown();
@@ -86,8 +89,8 @@ int Refuse(const std::string& why) {
 // What runs around every frame: the input script before it, the recorder and the level watch after.
 class FrameHooks {
  public:
-  FrameHooks(InputScript* script, InputRecorder* recorder, LevelWatch* watch)
-      : script_(script), recorder_(recorder), watch_(watch) {}
+  FrameHooks(InputScript* script, InputRecorder* recorder, LevelWatch* watch, CareerPlayer* career)
+      : script_(script), recorder_(recorder), watch_(watch), career_(career) {}
 
   void Before() {
     start_ = engine::Time::realtimeAsDouble();
@@ -96,12 +99,17 @@ class FrameHooks {
   void After() {
     if (recorder_) recorder_->Capture(start_);
     if (watch_) watch_->Observe();
+    if (career_) {
+      career_->AfterFrame();
+      if (career_->finished()) engine::Application::Quit();
+    }
   }
 
  private:
   InputScript* script_;
   InputRecorder* recorder_;
   LevelWatch* watch_;
+  CareerPlayer* career_;
   double start_ = 0;
 };
 
@@ -149,7 +157,8 @@ int RunSession(const Options& options) {
     return Refuse("unknown scene '" + scene + "' (scenes: " + names + ")");
   }
   const int mode = GamePlayMode(scene);
-  if (mode < 0 && (options.level > 0 || options.vehicle >= 0 || options.freeMode || options.autopilot))
+  if (options.career && mode >= 0) return Refuse("--career starts at the start scene, not at --scene " + scene);
+  if (mode < 0 && (options.level > 0 || options.vehicle >= 0 || options.freeMode || (options.autopilot && !options.career)))
     return Refuse("--level, --vehicle, --free-mode and --autopilot start a level: use them with --scene GamePlay_Fire "
                   "or --scene GamePlay_Ambulance");
   InputScript script;
@@ -186,8 +195,13 @@ int RunSession(const Options& options) {
 
   InputRecorder recorder;
   LevelWatch watch;
+  CareerPlayer career({0, 1}, 0);
+  if (options.career) {
+    Autopilot::engaged = true;
+    CareerPlayer::PrintHeader();
+  }
   FrameHooks hooks(options.input.empty() ? nullptr : &script, options.record.empty() ? nullptr : &recorder,
-                   mode >= 0 ? &watch : nullptr);
+                   mode >= 0 ? &watch : nullptr, options.career ? &career : nullptr);
   StartIn(scene, options);
   int code = 0;
   uint64_t frames = 0;
@@ -209,6 +223,7 @@ int RunSession(const Options& options) {
     frames = engine::Time::frameCount();
   }
   if (mode >= 0) engine::Debug::Log(watch.Summary());
+  if (options.career && !career.fault().empty()) code = 1;
   End(frames);
   if (!options.record.empty() && !recorder.Save(options.record, error)) {
     std::fprintf(stderr, "sirens: the input could not be recorded to %s: %s\n", options.record.c_str(), error.c_str());

@@ -2,10 +2,15 @@
 // A game session: boot the engine, load the start scene, run frames until a limit or quit.
 #include "app/Options.h"
 
+#include <string>
+
 namespace sirens::app {
 
 /// Runs the game with these options and returns the exit code.
 int RunSession(const Options& options);
+
+/// Loads the start scene of a booted engine, with the internet connection the options give.
+void StartIn(const std::string& scene, const Options& options);
 
 /// Boots the engine headless on the options' folders, for subcommands that use game code; false,
 /// with the fault printed, when a folder cannot be used (the subcommand then exits with code 2).

@@ -14,15 +14,20 @@ function(sirens_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# sirens_test(NAME [DEPS ...]) — one GoogleTest executable from the .cpp files of the current folder.
+# sirens_test(NAME [LABELS LABEL] [DEPS ...]) — one GoogleTest executable from the .cpp files of the current folder.
 function(sirens_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABELS" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} sirens_testsupport GTest::gtest_main GTest::gmock)
   add_dependencies(${name} sirens)
   # Baked navigation meshes are cached in the build tree, shared by the test processes.
+  set(labels)
+  if(ARG_LABELS)
+    set(labels LABELS ${ARG_LABELS})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SIRENS_BINARY=$<TARGET_FILE:sirens>"
-               ENVIRONMENT_MODIFICATION "SIRENS_CACHE_DIR=set:${PROJECT_BINARY_DIR}/test-cache")
+               ENVIRONMENT_MODIFICATION "SIRENS_CACHE_DIR=set:${PROJECT_BINARY_DIR}/test-cache"
+               ${labels})
 endfunction()

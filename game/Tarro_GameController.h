@@ -190,6 +190,10 @@ class Tarro_GameController : public engine::MonoBehaviour {
   void NextLevel();
   /// Leaves for the menu after the loading screen.
   void MainMenu();
+  /// Ends a running outcome sequence, so that it no longer freezes the scene.
+  void StopFreeze();
+  /// Makes level the chosen one of its group when it lies in another group than the one played.
+  void FollowGroupOf(int level);
   /// Shows the loading screen, waits 4 s and loads: 0 this scene again, 1 NextScene, 2 PreviousScene.
   engine::Routine waitforloading(int index);
   /// Puts the vehicle back on its wheels (the vehicle's own reset).

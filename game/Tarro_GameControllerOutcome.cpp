@@ -4,6 +4,7 @@
 
 #include "ads/AdsManager.h"
 #include "common/GameManager.h"
+#include "game/LevelChoice.h"
 #include "game/LevelGroups.h"
 #include "game/LevelMode.h"
 #include "game/OptionalObject.h"
@@ -225,6 +226,7 @@ void Tarro_GameController::ResumeGame() {
 
 void Tarro_GameController::RetryLevel() {
   AskForAdvert(Placements::gameplay);
+  StopFreeze();
   engine::Time::SetTimeScale(1);
   StartCoroutine(waitforloading(kSameScene), "waitforloading");
   Report("gameplay_to_replay_level", currentLevel);
@@ -236,12 +238,31 @@ void Tarro_GameController::NextLevel() {
   if (currentLevel == PlayableLevels) return;
   Report("gameplay_to_next_level", currentLevel);
   GameManager::Instance().CurrentLevel += 1;
+  FollowGroupOf(GameManager::Instance().CurrentLevel);
+  StopFreeze();
   engine::Time::SetTimeScale(1);
   StartCoroutine(waitforloading(kNextScene), "waitforloading");
 }
 
+// A button taken on the outcome panel before the scene froze behind it: the outcome sequence would
+// still freeze the scene 2 s after the panel, and the loading screen, which waits game time, would
+// then wait for ever. Leaving the level ends the sequence first.
+void Tarro_GameController::StopFreeze() { StopCoroutine("OnLevelStatus"); }
+
+// The next level of the last one of a group opens the following group: its mode name and the level's
+// place in it (0) are what the level selection would have written for it, so the new level counts its
+// win in its own group's counter and advances its own group's unlock key.
+void Tarro_GameController::FollowGroupOf(int level) {
+  const std::string_view group = LevelGroups::ModeNameOf(level);
+  if (group.empty() || group == selectivemdname) return;
+  const int mode = LevelMode::Current();
+  if (!LevelMode::IsKnown(mode)) return;
+  LevelChoice{mode, level, GameManager::Instance().CurrentPlayer, false}.Apply();
+}
+
 void Tarro_GameController::MainMenu() {
   AskForAdvert(Placements::gameplay);
+  StopFreeze();
   engine::Time::SetTimeScale(1);
   StartCoroutine(waitforloading(kPreviousScene), "waitforloading");
   Report("gameplay_to_main_menu", currentLevel);

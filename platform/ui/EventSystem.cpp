@@ -79,23 +79,43 @@ GameObject* EventSystem::Raycast(const Vector2& canvasPoint) {
   return nullptr;
 }
 
-void EventSystem::ClickPath(const std::string& path) {
-  auto ignored = [&](const char* why) { Debug::Log("UI: click on '" + path + "' ignored: " + why); };
+// The control a click on path reaches, or null with the reason in why (empty when nothing is there).
+Selectable* EventSystem::Reachable(const std::string& path, const char*& why) {
+  why = "";
   GameObject* go = GameObject::Find(path);
   if (!go) {
-    if (FindIncludingInactive(path))
-      ignored("the object is inactive");
-    else
-      Debug::LogWarning("UI: no object at '" + path + "' to click");
-    return;
+    if (FindIncludingInactive(path)) why = "the object is inactive";
+    return nullptr;
   }
   Selectable* control = ControlAt(go);
-  if (!control) return ignored("there is no enabled control there");
-  const Canvas* canvas = control->GetComponentInParent<Canvas>();
-  if (!canvas || !canvas->isActiveAndEnabled()) return ignored("the control is on no enabled canvas");
-  if (!control->IsInteractable()) return ignored("the control is not interactable");
-  if (!CanvasGroup::GroupsBlockRaycasts(control->gameObject())) return ignored("its control group hides it");
-  Deliver(control, PointerEventData{});
+  const Canvas* canvas = control ? control->GetComponentInParent<Canvas>() : nullptr;
+  if (!control)
+    why = "there is no enabled control there";
+  else if (!canvas || !canvas->isActiveAndEnabled())
+    why = "the control is on no enabled canvas";
+  else if (!control->IsInteractable())
+    why = "the control is not interactable";
+  else if (!CanvasGroup::GroupsBlockRaycasts(control->gameObject()))
+    why = "its control group hides it";
+  else
+    return control;
+  return nullptr;
+}
+
+bool EventSystem::CanClick(const std::string& path) {
+  const char* why = nullptr;
+  return Reachable(path, why) != nullptr;
+}
+
+void EventSystem::ClickPath(const std::string& path) {
+  const char* why = nullptr;
+  Selectable* control = Reachable(path, why);
+  if (control)
+    Deliver(control, PointerEventData{});
+  else if (*why)
+    Debug::Log("UI: click on '" + path + "' ignored: " + why);
+  else
+    Debug::LogWarning("UI: no object at '" + path + "' to click");
 }
 
 void EventSystem::ClickPoint(const Vector2& point) {

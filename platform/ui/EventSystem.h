@@ -23,6 +23,8 @@ class EventSystem final : public EngineSystem {
   static void Click(std::string path);
   /// Queues a pointer click at a point of the reference canvas.
   static void ClickAt(const Vector2& canvasPoint);
+  /// True when a click on path would reach a control now (the checks Click makes).
+  static bool CanClick(const std::string& path);
   /// The topmost click target under a point of the reference canvas, or null.
   static GameObject* Raycast(const Vector2& canvasPoint);
 
@@ -35,6 +37,7 @@ class EventSystem final : public EngineSystem {
     std::string path;  // empty for a click at a point
     Vector2 point{0.0f, 0.0f};
   };
+  static Selectable* Reachable(const std::string& path, const char*& why);
   void ClickPath(const std::string& path);
   void ClickPoint(const Vector2& point);
 

@@ -152,6 +152,59 @@ TEST_F(LevelOutcomeTest, NextLevelOnTheLastLevelRecordsTheWinAndDoesNothingElse)
   EXPECT_FALSE(Shown(c.Game_Elements.LoadingScreen));
 }
 
+TEST_F(LevelOutcomeTest, NextLevelIntoAnotherGroupPlaysItAsThatGroupsFirstLevel) {
+  struct Case {
+    int level;
+    const char* group;
+    int crntlevel;
+  };
+  for (const Case& k : {Case{20, "parkingmode", 0}, Case{40, "racemode", 0}, Case{7, "stuntmode", 6}}) {
+    Tarro_GameController& c = PlayFire(k.level);
+    c.NextLevel();
+    EXPECT_EQ(GameManager::Instance().CurrentLevel, k.level + 1);
+    EXPECT_EQ(Tarro_LevelSelection::Instance->modename, k.group) << k.level;
+    EXPECT_EQ(PreferenceKeys::crntlevel.Get(), k.crntlevel) << k.level;
+  }
+  // The level after 20 counts its win in the second group and advances that group's unlock key.
+  Tarro_GameController& last = PlayFire(20);
+  const int stunt = SaveData::Instance->Level, parking = SaveData::Instance->Level2;
+  PreferenceKeys::truckf40completed.Set(0);
+  last.NextLevel();
+  EXPECT_EQ(SaveData::Instance->Level, stunt + 1);
+  LoadBuiltScene([] { content::BuildGamePlayScene(content::GamePlayContent::Shipped(), 0); });
+  Frames(1);
+  Tarro_GameController& next = *Tarro_GameController::instance;
+  EXPECT_EQ(next.currentLevel, 21);
+  EXPECT_EQ(next.selectivemdname, "parkingmode");
+  next.UpdateLevel();
+  next.loadnextlvl();
+  EXPECT_EQ(SaveData::Instance->Level, stunt + 1);
+  EXPECT_EQ(SaveData::Instance->Level2, parking + 1);
+  EXPECT_EQ(PreferenceKeys::truckf40completed.Get(), 1);
+  EXPECT_EQ(PreferenceKeys::crntlevel.Get(), 1);
+}
+
+TEST_F(LevelOutcomeTest, AButtonTakenBeforeTheSceneFreezesBehindThePanelStillLeavesTheLevel) {
+  // Retry reloads the level; the menu, which this build lacks, gives the level back unfrozen.
+  for (const bool retry : {true, false}) {
+    Tarro_GameController& c = PlayFire(3);
+    const engine::Ref<Tarro_GameController> level(c);
+    c.CompleteNow();
+    Seconds(c.GameWinDelay + 0.1);
+    ASSERT_TRUE(Shown(c.Game_Elements.LevelComplete));
+    if (retry)
+      c.RetryLevel();
+    else
+      c.MainMenu();
+    Seconds(4.1);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << (retry ? "retry" : "menu");
+    if (retry)
+      EXPECT_FALSE(level) << "the level is played again";
+    else
+      EXPECT_TRUE(log.Contains(engine::LogType::Error, "The scene \"MainMenu\" is not in this build"));
+  }
+}
+
 TEST_F(LevelOutcomeTest, RetryReloadsTheSameLevelAfterTheLoadingScreen) {
   Tarro_GameController& c = PlayFire(9);
   const engine::Ref<Tarro_GameController> first(c);
