@@ -8,6 +8,7 @@
 #include "content/gameplay/GamePlaySounds.h"
 #include "content/gameplay/LevelObjects.h"
 #include "content/gameplay/VehicleGuards.h"
+#include "content/gameplay/VehicleSounds.h"
 #include "content/scenes/VehicleLook.h"
 #include "platform/vehicle/VehicleController.h"
 #include "game/Autopilot.h"
@@ -74,6 +75,7 @@ std::vector<std::string> Vehicles(Tarro_GameController& c, int mode) {
     GameObject* go = car->gameObject();
     go->tag = "Player";
     DressVehicle(car->transform(), car->model);
+    VehicleSounds::Equip(go, car->model.body.frontWheels == 1 ? "siren_tuk" : mode == 0 ? "siren_fire" : "siren_ambulance");
     go->AddComponent<VehicleAdditions>();
     if (Autopilot::engaged) go->AddComponent<vehicle::AIDriver>()->takesOver = false;
     go->SetActive(false);

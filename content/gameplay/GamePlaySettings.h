@@ -2,7 +2,7 @@
 // The gameplay scenes' own configuration, read from content/data/gameplay.json: where each mode's
 // navigation buttons lead, the pauses before the outcome panels, and the game-over reasons.
 #include "common/Scenes.h"
-#include "content/gameplay/TableReader.h"
+#include "platform/engine/TableReader.h"
 
 #include <string>
 #include <vector>
@@ -42,7 +42,7 @@ struct GamePlaySettings {
   std::vector<Reason> reasons;
 
   /// Reads the table from JSON text; faults go to reader.
-  static GamePlaySettings Read(TableReader& reader, std::string_view text);
+  static GamePlaySettings Read(engine::TableReader& reader, std::string_view text);
 };
 
 }  // namespace content

@@ -16,6 +16,7 @@ namespace content {
 using engine::Color;
 using engine::GameObject;
 using engine::Str;
+using engine::TableReader;
 using engine::Vector3;
 
 namespace {

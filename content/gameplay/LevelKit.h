@@ -3,8 +3,8 @@
 // ("FinishMarker", "Cone", "Barrier") that a table places as a copy, named "<piece>(Clone)" unless the
 // table names it; a component is a game component a table adds to an object by its type name.
 #include "content/gameplay/LevelObjectDefinition.h"
-#include "content/gameplay/TableReader.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TableReader.h"
 
 #include <string>
 #include <string_view>
@@ -24,7 +24,7 @@ class LevelKit {
   static engine::GameObject* MakePiece(std::string_view name);
 
   /// Reads a component entry { "type": ..., fields } at field into out, checking its type and fields.
-  static bool ReadComponent(TableReader& reader, const nlohmann::json& entry, std::string_view field,
+  static bool ReadComponent(engine::TableReader& reader, const nlohmann::json& entry, std::string_view field,
                             ComponentDefinition& out);
   /// Adds the component def describes to go.
   static void AddComponent(engine::GameObject* go, const ComponentDefinition& def);

@@ -4,11 +4,10 @@
 #include "game/LevelGroups.h"
 #include "platform/engine/Text.h"
 
-#include <cmath>
-
 namespace content {
 
 using engine::Str;
+using engine::TableReader;
 using json = nlohmann::json;
 
 namespace {
@@ -123,7 +122,8 @@ bool ReadAction(TableReader& reader, const json& a, const std::string& field, Ro
     out.kind = RouteAction::Kind::Click;
     return reader.Text(a, field, "click", out.path, true);
   }
-  reader.Fail(field, Str("must be \"stop\", {\"wait\": seconds} or {\"click\": \"path of a control\"}, not ", a.dump()));
+  reader.Fail(field, Str("must be \"stop\", {\"wait\": seconds} or {\"click\": \"path of a control\"}, not ",
+                         TableReader::Shown(a)));
   return false;
 }
 
@@ -143,12 +143,8 @@ void ReadRoute(TableReader& reader, const json& entry, const CityLayout& city, L
       if (points->empty()) reader.Fail(pointsField, "needs at least one point");
       for (size_t j = 0; j < points->size(); ++j) {
         engine::Vector3 p;
-        const std::string at = TableReader::Index(pointsField, j);
-        if (!reader.Point((*points)[j], at, p, false)) continue;
-        if (std::fabs(p.x) > city.half() || std::fabs(p.z) > city.half())
-          reader.Fail(at, Str("is ", (*points)[j].dump(), ", outside the city (x and z must lie within ", -city.half(),
-                              " to ", city.half(), ")"));
-        leg.points.push_back(p);
+        if (reader.PointWithin((*points)[j], TableReader::Index(pointsField, j), p, city.half(), false))
+          leg.points.push_back(p);
       }
     }
     if (const json* arrive = reader.Member(l, field, "arrive", false);

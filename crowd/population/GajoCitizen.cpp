@@ -11,6 +11,8 @@
 #include "crowd/population/WalkerAI.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/figures/Figure.h"
+#include "platform/figures/FigureWardrobe.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/ui/TextMesh.h"
 
@@ -65,6 +67,14 @@ void GajoCitizen::myawake() {
   walker->initializeGoalPoints();
 }
 
+void GajoCitizen::startInteraction(GajoCitizen* g, float duracao) {
+  if (InteractionHandler* handler = behavior ? behavior->Interacao() : nullptr) handler->start(g, duracao);
+}
+
+void GajoCitizen::startInteraction(GajoWorker* m, float duracao) {
+  if (InteractionHandler* handler = behavior ? behavior->Interacao() : nullptr) handler->start(m, duracao);
+}
+
 void GajoCitizen::stopInteraction() {
   if (iEstado != GajoState::VIVO || !behavior) return;
   if (InteractionHandler* handler = behavior->Interacao()) handler->stop();
@@ -111,6 +121,11 @@ void GajoCitizen::turnToZombie() {
     stopInteraction();
   }
   iEstado = GajoState::ZOMBIE;
+  if (auto* figure = GetComponent<engine::Figure>()) {
+    livingLook_ = figure->look;
+    figure->look = engine::FigureWardrobe::Get().Dress(engine::FigureKind::Zombie, static_cast<uint64_t>(id));
+    figure->look.height = livingLook_->height;
+  }
   if (behavior) {
     if (behavior->psy) behavior->psy->mood = behavior->psy->emotion = behavior->psy->personality;
     if (behavior->myMarkov) behavior->myMarkov->currentState = 1;
@@ -152,6 +167,8 @@ void GajoCitizen::die_e_renasce() {
     walker->initializeGoalPoints();
     walker->getNextGoalPoint();
   }
+  if (auto* figure = GetComponent<engine::Figure>(); figure && livingLook_) figure->look = *livingLook_;
+  livingLook_.reset();
   iEstado = GajoState::VIVO;
 }
 

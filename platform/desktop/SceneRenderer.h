@@ -1,11 +1,14 @@
 #pragma once
 // Draws the active scene from the current camera (engine::Camera::Current): the sky, every enabled
-// renderer's primitive shape in its material colour (all copies of a shape in one draw), lit by the first directional light with a
-// soft light from the sky and fading into the horizon's haze with distance, then the particles.
-// Copies whose bounding sphere lies wholly outside the camera's view are left out of the draw.
+// renderer's primitive shape in its material colour (all copies of a shape in one draw) and every
+// figure, lit by the first directional light with a soft light from the sky and fading into the
+// horizon's haze with distance, then the particles. Copies whose bounding sphere lies wholly
+// outside the camera's view are left out of the draw.
+#include "platform/desktop/FigurePass.h"
 #include "platform/desktop/GlMesh.h"
 #include "platform/desktop/GlProgram.h"
 #include "platform/desktop/ParticlePass.h"
+#include "platform/desktop/SceneLighting.h"
 #include "platform/desktop/SkyPass.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Light.h"
@@ -36,16 +39,16 @@ class SceneRenderer {
   void DrawShapes(std::array<std::vector<float>, 6>& copies);
 
   GlProgram program_;
+  SceneLighting::Uniforms lighting_;
   SkyPass sky_;
+  FigurePass figures_;
   ParticlePass particles_;
   int viewProjectionLocation_ = -1;
-  int lightDirLocation_ = -1, lightColorLocation_ = -1, ambientLocation_ = -1;
-  int eyeLocation_ = -1, fogLocation_ = -1, fogRangeLocation_ = -1;
   std::array<GlMesh, 6> meshes_;  // by engine::PrimitiveType
   // A renderer found on the frame's walk over the scene.
   struct Found {
     glm::mat4 model;
-    engine::Color colour;
+    engine::Color colour, glow;
     engine::PrimitiveType shape;
   };
   // Reused every frame: the renderers found, and per shape the copies to draw (GlMesh::kCopyFloats each), opaque and see-through.
