@@ -16,6 +16,9 @@ using engine::KeyCode;
 namespace {
 // The siren stands out over the engine; the horn, the alarm and the coin ring sit just under it.
 constexpr float kSirenVolume = 0.8f, kEffectsVolume = 0.7f;
+// Within this many metres the vehicle's sounds play at full volume: the chase camera, the
+// listener, stays inside it; a siren carries further than the engine's 6 m.
+constexpr float kSirenNear = 40, kEffectsNear = 10;
 // A knock with the ground below this upward share of the relative velocity is a landing, not a hit.
 constexpr float kLandingShare = 0.8f;
 }  // namespace
@@ -28,10 +31,14 @@ VehicleSounds* VehicleSounds::Equip(engine::GameObject* vehicle, const char* sir
   siren->loop = true;
   siren->playOnAwake = false;
   siren->SetVolume(kSirenVolume);
+  siren->spatialBlend = 1.0f;
+  siren->minDistance = kSirenNear;
   engine::GameObject* effectsHolder = engine::GameObject::Create("Effects", holder->transform());
   auto* effects = effectsHolder->AddComponent<engine::AudioSource>();
   effects->playOnAwake = false;
   effects->SetVolume(kEffectsVolume);
+  effects->spatialBlend = 1.0f;
+  effects->minDistance = kEffectsNear;
   sounds->siren = siren;
   sounds->effects = effects;
   sounds->lightBar = vehicle->GetComponentInChildren<vehicle::LightBar>(true);
