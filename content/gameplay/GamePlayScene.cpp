@@ -9,7 +9,9 @@
 #include "content/gameplay/LevelObjects.h"
 #include "content/gameplay/VehicleGuards.h"
 #include "content/gameplay/VehicleSounds.h"
+#include "content/scenes/SirenMount.h"
 #include "content/scenes/VehicleLook.h"
+#include "platform/vehicle/SirenControl.h"
 #include "platform/vehicle/VehicleController.h"
 #include "game/Autopilot.h"
 #include "game/LevelMode.h"
@@ -75,7 +77,8 @@ std::vector<std::string> Vehicles(Tarro_GameController& c, int mode) {
     GameObject* go = car->gameObject();
     go->tag = "Player";
     DressVehicle(car->transform(), car->model);
-    VehicleSounds::Equip(go, car->model.body.frontWheels == 1 ? "siren_tuk" : mode == 0 ? "siren_fire" : "siren_ambulance");
+    MountSiren(*car);
+    VehicleSounds::Equip(go);
     go->AddComponent<VehicleAdditions>();
     if (Autopilot::engaged) go->AddComponent<vehicle::AIDriver>()->takesOver = false;
     go->SetActive(false);
@@ -185,6 +188,7 @@ void BuildGamePlayScene(const GamePlayContent& content, int mode) {
   BuildGamePlaySounds(*c);
   HudText text = TextFor(table, mode);
   text.vehicles = Vehicles(*c, mode);
+  GameObject::Create("SirenSwitch")->AddComponent<vehicle::SirenControl>();  // J, on the vehicle driven
   Levels(*c, table, movables);
   GuardVehicles(*c);
   BuildCityPopulation(content.city, mode);

@@ -14,34 +14,23 @@ using engine::Input;
 using engine::KeyCode;
 
 namespace {
-// The siren stands out over the engine; the horn, the alarm and the coin ring sit just under it.
-constexpr float kSirenVolume = 0.8f, kEffectsVolume = 0.7f;
-// Within this many metres the vehicle's sounds play at full volume: the chase camera, the
-// listener, stays inside it; a siren carries further than the engine's 6 m.
-constexpr float kSirenNear = 40, kEffectsNear = 10;
+// The horn, the alarm and the coin ring sit just under the siren (0.8).
+constexpr float kEffectsVolume = 0.7f;
+// Within this many metres they play at full volume: the chase camera, the listener, stays inside.
+constexpr float kEffectsNear = 10;
 // A knock with the ground below this upward share of the relative velocity is a landing, not a hit.
 constexpr float kLandingShare = 0.8f;
 }  // namespace
 
-VehicleSounds* VehicleSounds::Equip(engine::GameObject* vehicle, const char* sirenClip) {
+VehicleSounds* VehicleSounds::Equip(engine::GameObject* vehicle) {
   engine::GameObject* holder = engine::GameObject::Create("Sounds", vehicle->transform());
   auto* sounds = vehicle->AddComponent<VehicleSounds>();
-  auto* siren = holder->AddComponent<engine::AudioSource>();
-  siren->clip = engine::AudioClip::Load(sirenClip);
-  siren->loop = true;
-  siren->playOnAwake = false;
-  siren->SetVolume(kSirenVolume);
-  siren->spatialBlend = 1.0f;
-  siren->minDistance = kSirenNear;
-  engine::GameObject* effectsHolder = engine::GameObject::Create("Effects", holder->transform());
-  auto* effects = effectsHolder->AddComponent<engine::AudioSource>();
+  auto* effects = holder->AddComponent<engine::AudioSource>();
   effects->playOnAwake = false;
   effects->SetVolume(kEffectsVolume);
   effects->spatialBlend = 1.0f;
   effects->minDistance = kEffectsNear;
-  sounds->siren = siren;
   sounds->effects = effects;
-  sounds->lightBar = vehicle->GetComponentInChildren<vehicle::LightBar>(true);
   sounds->horn = engine::AudioClip::Load("horn");
   sounds->hitAlarm = engine::AudioClip::Load("hit_alarm");
   sounds->coin = engine::AudioClip::Load("coin");
@@ -51,18 +40,8 @@ VehicleSounds* VehicleSounds::Equip(engine::GameObject* vehicle, const char* sir
 void VehicleSounds::Start() { coins_ = PreferenceKeys::gamecoins.Get(); }
 
 void VehicleSounds::Update() {
-  if (Input::GetKeyDown(KeyCode::J)) ToggleSiren();
   if (Input::GetKeyDown(KeyCode::H) && effects && horn) effects->PlayOneShot(horn, 1);
   RingForCoins();
-}
-
-void VehicleSounds::ToggleSiren() {
-  const bool on = siren && !siren->isPlaying();
-  if (siren) {
-    if (on) siren->Play();
-    else siren->Stop();
-  }
-  if (lightBar) lightBar->SetFlashing(on);
 }
 
 void VehicleSounds::RingForCoins() {

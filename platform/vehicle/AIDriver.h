@@ -1,6 +1,8 @@
 #pragma once
 // A driver for a vehicle that no player drives: it follows a path of points at a target speed,
-// slowing for the corners ahead of it. Race opponents use it.
+// slowing for the corners ahead of it. Race opponents use it; city traffic also caps its speed
+// (a car ahead, a stop line) and moves it aside (pulling over for a siren).
+#include "platform/engine/Math.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/vehicle/VehicleInputs.h"
@@ -33,6 +35,12 @@ class AIDriver : public engine::MonoBehaviour {
   float reachDistance = 4;
   /// Shortest distance ahead along the path the driver steers towards; it grows with speed.
   float lookAhead = 8;
+  /// Highest speed in km/h the driver aims for in the coming steps, whatever the path allows
+  /// (infinite: no cap). At 0 it brakes to a stop and holds there.
+  float speedLimit = engine::Mathf::Infinity;
+  /// Metres to the right of the path that the driver keeps to (negative: to the left), measured
+  /// from the legs between points (the way to the first point of an open path has none).
+  float sideOffset = 0;
 
   /// Index of the point driven towards.
   int nextPoint() const { return next_; }
@@ -44,6 +52,9 @@ class AIDriver : public engine::MonoBehaviour {
   const VehicleInputs& planned() const { return planned_; }
   /// Starts over from the first point with no laps.
   void Restart();
+  /// Drives on towards point i of path (clamped to the path), as if the points before it were
+  /// passed; for a path that was just replaced by one that goes on from where the vehicle is.
+  void SetNextPoint(int i);
 
   /// Finds the vehicle and takes it over from the player.
   void Awake() override;
@@ -56,7 +67,7 @@ class AIDriver : public engine::MonoBehaviour {
   engine::Vector3 Point(int i) const;
   int Count() const;
   float DesiredSpeed(const engine::Vector3& position, float reach) const;
-  engine::Vector3 AheadOnPath(const engine::Vector3& position, float distance) const;
+  engine::Vector3 AheadOnPath(const engine::Vector3& position, float distance, engine::Vector3& heading) const;
   void Apply(const VehicleInputs& in);
 
   engine::Ref<VehicleController> vehicle_;

@@ -1,7 +1,7 @@
 // What a player meets in a level besides the level itself: the city's population walking the
 // pavements and crossings as figures (a zombie in its own look, reborn in the old one), passengers
 // drawn as figures, the on-screen driving controls held with the mouse next to the keyboard, the
-// dashboard, the sounds from the sound bank (the vehicle's siren, horn, alarm and coin ring) and the guard that brings a fallen vehicle back.
+// dashboard, the sounds from the sound bank (the vehicle's siren with its light bar, horn, alarm and coin ring) and the guard that brings a fallen vehicle back.
 #include "content/gameplay/GamePlayContent.h"
 #include "content/gameplay/VehicleSounds.h"
 #include "content/scenes/PassengerParts.h"
@@ -16,6 +16,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/vehicle/LightBar.h"
+#include "platform/vehicle/Siren.h"
 #include "platform/vehicle/VehicleController.h"
 #include "progress/PreferenceKeys.h"
 #include "tests/game/GamePlayTest.h"
@@ -193,18 +195,21 @@ TEST_F(GamePlayDressTest, TheLevelSoundsComeFromTheSoundBankAndAreHeardFromTheCa
   ASSERT_TRUE(c.dravoCam);
   EXPECT_NE(c.dravoCam->GetComponent<engine::AudioListener>(), nullptr);
 
-  // The vehicle's own: J switches the siren with the light bar, a coin gained rings once.
-  const auto* sounds = Vehicle(c)->GetComponent<content::VehicleSounds>();
-  ASSERT_TRUE(sounds && sounds->siren && sounds->effects && sounds->lightBar);
-  EXPECT_EQ(sounds->siren->clip->name, "siren_fire");
+  // The vehicle's own: J switches its family's siren with the light bar, a coin gained rings once.
+  const auto* siren = Vehicle(c)->GetComponentInChildren<vehicle::Siren>();
+  const auto* bar = Vehicle(c)->GetComponentInChildren<vehicle::LightBar>();
+  ASSERT_TRUE(siren && bar);
+  EXPECT_EQ(siren->clip->name, "siren_fire");
   for (bool on : {true, false}) {
     Input::FeedKey(engine::KeyCode::J, true);
     Frames(1);
     Input::FeedKey(engine::KeyCode::J, false);
     Frames(1);
-    EXPECT_EQ(sounds->siren->isPlaying(), on);
-    EXPECT_EQ(sounds->lightBar->flashing(), on);
+    EXPECT_EQ(siren->sounding(), on);
+    EXPECT_EQ(bar->flashing(), on);
   }
+  const auto* sounds = Vehicle(c)->GetComponent<content::VehicleSounds>();
+  ASSERT_TRUE(sounds && sounds->effects);
   EXPECT_FALSE(sounds->effects->isPlaying());
   PreferenceKeys::gamecoins.Set(PreferenceKeys::gamecoins.Get() + 50);
   Frames(1);
