@@ -4,6 +4,8 @@
 // circling through the city on their animators: drawn as figures against drawn as capsules, and
 // headless with figures against headless without any look. Run it under an X server
 // (xvfb-run -a for Mesa's software renderer); without a display the drawn benchmarks are skipped.
+// The gameplay level's frames (GamePlayBench.cpp) are compared in the same run.
+#include "bench/desktop/BenchWindow.h"
 #include "bench/support/BenchScene.h"
 #include "bench/support/RatioMain.h"
 
@@ -11,7 +13,6 @@
 #include "content/scenes/Shapes.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
-#include "platform/desktop/DesktopSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -19,7 +20,6 @@
 #include "platform/figures/Figure.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -87,22 +87,8 @@ void Headless(benchmark::State& state, const Look* walkers) {
 }
 
 void Drawn(benchmark::State& state, const Look* walkers) {
-  if (!std::getenv("DISPLAY")) {
-    state.SkipWithError("no display (run under xvfb-run -a)");
-    return;
-  }
-  auto* window = engine::Engine::Instance().EnsureSystem<desktop::DesktopSystem>();
-  if (!window->Open("Sirens benchmark", 1280, 720, false)) {
-    state.SkipWithError(window->error().c_str());
-    return;
-  }
-  StartSandbox(false, walkers);
-  for (auto _ : state) {
-    window->PumpEvents();
-    engine::Engine::Instance().Frame(kFrame);
-    window->Present();
-  }
-  window->Close();
+  sirens::bench::RunDrawn(state, [walkers] { StartSandbox(false, walkers); },
+                          [] { engine::Engine::Instance().Frame(kFrame); });
 }
 
 constexpr Look kNone = Look::None, kCapsules = Look::Capsule, kFigures = Look::Figure;
@@ -127,5 +113,7 @@ int main(int argc, char** argv) {
                                       {{"BM_SandboxFrameDrawn", "BM_SandboxFrameHeadless"},
                                        {"BM_Walkers1000FiguresHeadless", "BM_Walkers1000BareHeadless"},
                                        {"BM_Walkers1000FiguresDrawn", "BM_Walkers1000CapsulesDrawn"},
-                                       {"BM_Walkers1000FiguresDrawn", "BM_Walkers1000FiguresHeadless"}});
+                                       {"BM_Walkers1000FiguresDrawn", "BM_Walkers1000FiguresHeadless"},
+                                       {"BM_GamePlayFrameDrawn", "BM_GamePlayFrameHeadless/population:1"},
+                                       {"BM_GamePlayFrameHeadless/population:1", "BM_GamePlayFrameHeadless/population:0"}});
 }

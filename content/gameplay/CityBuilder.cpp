@@ -1,5 +1,8 @@
 #include "content/gameplay/CityBuilder.h"
 
+#include "content/gameplay/BuildingLook.h"
+#include "content/gameplay/CityDressing.h"
+#include "content/gameplay/CityVariety.h"
 #include "content/scenes/Shapes.h"
 #include "content/scenes/Widgets.h"
 #include "platform/navigation/NavMeshWalkable.h"
@@ -8,7 +11,6 @@
 #include <cmath>
 
 #include <array>
-#include <cstdint>
 
 namespace content {
 
@@ -28,7 +30,6 @@ const Color kCrossing{0.26f, 0.26f, 0.28f, 1};
 const Color kMarking{0.92f, 0.92f, 0.85f, 1};
 const Color kPavement{0.62f, 0.61f, 0.58f, 1};
 const Color kKerb{0.75f, 0.74f, 0.7f, 1};
-const Color kGlass{0.22f, 0.3f, 0.4f, 1};
 const Color kTrunk{0.4f, 0.27f, 0.15f, 1};
 const Color kLeaves{0.2f, 0.45f, 0.2f, 1};
 
@@ -43,63 +44,41 @@ constexpr std::array<Color, 6> kFacades{{{0.78f, 0.7f, 0.58f, 1},
 // The ground reaches this far past the city's wall; the wall stands this far out from the outer
 // streets' kerbs and is this high.
 constexpr float kOutskirts = 60, kWallGap = 1, kWallHeight = 1.2f;
-// Street markings: dashes along the centre line, and the distance they keep from the crossings.
-constexpr float kDash = 3, kDashGap = 5, kDashWidth = 0.2f;
-// Height of the floors drawn on the facades, and of the window bands on them.
-constexpr float kFloor = 3.5f, kWindowBand = 1.2f;
 
-// A number in [0, 1) that depends only on the three integers: the city's variety without random draws.
-float Vary(int a, int b, int c) {
-  uint32_t h = static_cast<uint32_t>(a) * 73856093u ^ static_cast<uint32_t>(b) * 19349663u ^
-               static_cast<uint32_t>(c) * 83492791u;
-  h ^= h >> 13;
-  h *= 0x5bd1e995u;
-  h ^= h >> 15;
-  return static_cast<float>(h & 0xFFFFu) / 65536.0f;
-}
-
-// The city's area is the walkable ground of the navigation mesh; the outskirts are only seen.
+// The city's ground carries the vehicles; the blocks' pavements and the crossings on it are the
+// walkable ground of the navigation mesh, not the ground itself (so pedestrians keep off the
+// streets). The outskirts are only seen.
 void Ground(const CityLayout& city, Transform* root) {
   const float size = city.size() + 2 * (kWallGap + 1);
-  GameObject* ground = Shape("Ground", kCube, root, {0, -0.5f, 0}, {size, 1, size}, kGrass);
-  ground->AddComponent<engine::NavMeshWalkable>();
+  Shape("Ground", kCube, root, {0, -0.5f, 0}, {size, 1, size}, kGrass);
   const float outer = size + 2 * kOutskirts;
   Look("Outskirts", kCube, root, {0, -0.52f, 0}, {outer, 1, outer}, {0.3f, 0.46f, 0.26f, 1});
 }
 
 void Streets(const CityLayout& city, Transform* root) {
   Transform* streets = GameObject::Create("Streets", root)->transform();
-  const float size = city.size(), w = city.roadWidth, pitch = city.blockSize + w;
+  const float size = city.size(), w = city.roadWidth;
   for (int i = 0; i <= city.blocks; ++i) {
     const float at = city.Street(i);
     Look("Street NS", kCube, streets, {at, 0.01f, 0}, {w, 0.02f, size}, kAsphalt);
     Look("Street EW", kCube, streets, {0, 0.011f, at}, {size, 0.02f, w}, kAsphalt);
     for (int j = 0; j <= city.blocks; ++j)
       Look("Crossing", kCube, streets, {at, 0.012f, city.Street(j)}, {w, 0.02f, w}, kCrossing);
-    // Dashes down the middle of each stretch between two crossings.
-    for (int j = 0; j < city.blocks; ++j) {
-      const float from = city.Street(j) + w * 0.5f + kDashGap * 0.5f;
-      for (float d = from; d + kDash <= city.Street(j) + pitch - w * 0.5f; d += kDash + kDashGap) {
-        Look("Dash", kCube, streets, {at, 0.025f, d + kDash * 0.5f}, {kDashWidth, 0.01f, kDash}, kMarking);
-        Look("Dash", kCube, streets, {d + kDash * 0.5f, 0.025f, at}, {kDash, 0.01f, kDashWidth}, kMarking);
-      }
-    }
   }
 }
 
-// The pavement of a block, with a kerb along its edge.
+// The pavement of a block, with a kerb along its edge: walkable ground, the whole block.
 void Pavement(const CityLayout& city, Transform* block) {
   const float side = city.blockSize;
   Look("Kerb", kCube, block, {0, 0.07f, 0}, {side, 0.14f, side}, kKerb);
-  Look("Pavement", kCube, block, {0, 0.08f, 0}, {side - 0.4f, 0.14f, side - 0.4f}, kPavement);
+  Look("Pavement", kCube, block, {0, 0.08f, 0}, {side - 0.4f, 0.14f, side - 0.4f}, kPavement)
+      ->AddComponent<engine::NavMeshWalkable>();
 }
 
-// A building with floors drawn as window bands round it and a darker roof.
+// A building with its windows and a darker roof.
 void Building(Transform* parent, Vector3 at, Vector3 size, Color facade) {
   Shape("Building", kCube, parent, {at.x, size.y * 0.5f, at.z}, size, facade);
-  for (float y = kFloor * 0.6f; y + kWindowBand < size.y - 1; y += kFloor)
-    Look("Windows", kCube, parent, {at.x, y + kWindowBand * 0.5f, at.z}, {size.x + 0.06f, kWindowBand, size.z + 0.06f},
-         kGlass);
+  DressBuilding(parent, at, size, facade);
   Look("Roof", kCube, parent, {at.x, size.y + 0.15f, at.z}, {size.x * 0.96f, 0.3f, size.z * 0.96f},
        {facade.r * 0.6f, facade.g * 0.6f, facade.b * 0.6f, 1});
 }
@@ -243,6 +222,7 @@ GameObject* CityBuilder::Build(const CityLayout& city) {
   Streets(city, root);
   Blocks(city, root);
   Wall(city, root);
+  DressCity(city, root);
   return environment;
 }
 

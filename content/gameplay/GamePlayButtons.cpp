@@ -80,12 +80,6 @@ void GamePlayButtons::Do(Action action, int argument) {
       SetActive(d.GameExit, false);
       c->ResumeGame();
       break;
-    case Action::GearUp:
-      if (c->Mobile_btnObj) c->Mobile_btnObj->ShiftUp();
-      break;
-    case Action::GearDown:
-      if (c->Mobile_btnObj) c->Mobile_btnObj->ShiftDown();
-      break;
     case Action::DebugObjective:
       if (demo) demo->TaskComplete();
       break;

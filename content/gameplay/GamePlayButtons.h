@@ -1,6 +1,6 @@
 #pragma once
 // Connects the gameplay scene's buttons to what they do (the level controller's operations, the
-// touch controls' gear selector, the debug panel's game-state operations), and handles the keys
+// debug panel's game-state operations), and handles the keys
 // that stand for buttons: Escape (the phone's back key) asks whether to leave the level, F1 shows
 // the debug panel.
 #include "game/Tarro_GameController.h"
@@ -37,8 +37,6 @@ class GamePlayButtons : public engine::MonoBehaviour {
     Coins,          ///< asks the ad manager for the rewarded placement
     Leave,          ///< leaves the level from the leave question
     Stay,           ///< closes the leave question and goes on
-    GearUp,         ///< the gear selector's up step
-    GearDown,       ///< the gear selector's down step
     DebugObjective, ///< debug: one objective done
     DebugLose,      ///< debug: the level lost (reason 0)
     DebugPauseClock,   ///< debug: the clock halted

@@ -1,5 +1,6 @@
 #include "content/gameplay/GamePlayHud.h"
 
+#include "content/gameplay/DrivingHud.h"
 #include "content/scenes/Shapes.h"
 #include "content/scenes/Widgets.h"
 #include "platform/engine/Text.h"
@@ -20,7 +21,7 @@ using Action = GamePlayButtons::Action;
 namespace {
 // Anchors: corners and edge middles of the parent, as fractions.
 constexpr Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kRight{1, 0.5f}, kCentre{0.5f, 0.5f};
-constexpr Vector2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kLeft{0, 0.5f};
+constexpr Vector2 kLeft{0, 0.5f};
 
 // Colours of the panels and of the kinds of button.
 const Color kDim{0, 0, 0, 0.6f};
@@ -34,7 +35,6 @@ const Color kGold{1, 0.82f, 0.2f, 1};
 const Color kCoinButton{0.76f, 0.52f, 0.02f, 1};
 const Color kAmber{0.9f, 0.6f, 0.1f, 1};
 const Color kTick{0.3f, 0.85f, 0.4f, 1};
-const Color kTouch{0.1f, 0.1f, 0.12f, 0.45f};
 
 // The darker lip under a button's face, and the font of the labels on buttons.
 constexpr float kLip = 6;
@@ -137,51 +137,15 @@ void SideButtons(GamePlayHud& hud, Builder& b, Transform* hud_) {
   b.Button("Pause", hud_, kTopRight, {-16, -16}, {170, 60}, "Pause", kPlain, Action::Pause);
   b.Button("Camera", hud_, kTopRight, {-16, -86}, {170, 60}, "Camera", kPlain, Action::Camera);
   b.Button("Controls", hud_, kTopRight, {-16, -156}, {170, 60}, "Controls", kPlain, Action::Settings);
-  hud.resetButton = b.Button("Reset", hud_, kRight, {-16, 40}, {170, 60}, "Reset", kInfo, Action::Reset);
-  hud.coinButton = b.Button("CoinButton", hud_, kRight, {-16, -30}, {170, 60}, "Free coins", kCoinButton, Action::Coins);
+  // Reset and coins at the left, clear of the gear selector over the pedals and of the steering below.
+  hud.resetButton = b.Button("Reset", hud_, kLeft, {16, 40}, {170, 60}, "Reset", kInfo, Action::Reset);
+  hud.coinButton = b.Button("CoinButton", hud_, kLeft, {16, -30}, {170, 60}, "Free coins", kCoinButton, Action::Coins);
   hud.resetButton->SetActive(false);
   hud.coinButton->SetActive(false);
   GameObject* countdown = GameObject::Create("Countdown", hud_);
   Label("Count", countdown->transform(), kCentre, {0, 90}, {500, 180}, 120, "", TextAnchor::MiddleCenter)->color = kGold;
   countdown->SetActive(false);
   hud.countdown = countdown;
-}
-
-// The touch controls of each steering kind (the package shows the ones of the kind chosen): arrows,
-// wheel or stick on the left, the pedals and the manual gear selector on the right. The keys they
-// stand for are written on them.
-void TouchControls(GamePlayHud& hud, Builder& b, Transform* canvas) {
-  GameObject* root = GameObject::Create("TouchControls", canvas);
-  Fill(root, 0, 0, 0, 0);
-  Transform* t = root->transform();
-  auto* touch = root->AddComponent<vehicle::TouchControls>();
-
-  GameObject* arrows = GameObject::Create("SteerButtons", t);
-  Fill(arrows, 0, 0, 0, 0);
-  for (auto [name, x, label] : {std::tuple{"Left", 24.0f, "<\nA"}, std::tuple{"Right", 164.0f, ">\nD"}}) {
-    Transform* arrow = Box(name, arrows->transform(), kBottomLeft, {x, 24}, {124, 124}, kTouch)->transform();
-    Label("Label", arrow, kCentre, {0, 0}, {124, 124}, 34, label, TextAnchor::MiddleCenter);
-  }
-  touch->steerButtons = arrows;
-  touch->steeringWheel = Picture("SteeringWheel", t, kBottomLeft, {30, 24}, {220, 220}, "Icons/Wheel")->gameObject();
-  touch->joystick = Picture("Joystick", t, kBottomLeft, {30, 24}, {200, 200}, "Icons/Stick")->gameObject();
-
-  GameObject* pedals = GameObject::Create("Pedals", t);
-  Fill(pedals, 0, 0, 0, 0);
-  for (auto [name, x, height, label] :
-       {std::tuple{"Brake", -170.0f, 150.0f, "BRAKE\nS"}, std::tuple{"Gas", -24.0f, 190.0f, "GAS\nW"}}) {
-    Transform* pedal = Box(name, pedals->transform(), kBottomRight, {x, 24}, {124, height}, kTouch)->transform();
-    Label("Label", pedal, kCentre, {0, 0}, {124, height}, 24, label, TextAnchor::MiddleCenter);
-  }
-  touch->pedals = pedals;
-
-  GameObject* gears = Box("GearSelector", t, kBottomRight, {-24, 236}, {270, 64}, kTouch)->gameObject();
-  b.Button("Down", gears->transform(), kLeft, {6, 0}, {124, 52}, "Gear -", kPlain, Action::GearDown, 0, 22);
-  b.Button("Up", gears->transform(), kRight, {-6, 0}, {124, 52}, "Gear +", kPlain, Action::GearUp, 0, 22);
-  touch->gearSelector = gears;
-  gears->SetActive(false);
-  hud.touchControls = touch;
-  hud.touchRoot = root;
 }
 
 void PauseMenu(GamePlayHud& hud, Builder& b, Transform* panels) {
@@ -307,7 +271,7 @@ GamePlayHud GamePlayHud::Build(const HudText& text) {
   HitCounter(hud, hud_);
   Clock(hud, hud_, text);
   SideButtons(hud, b, hud_);
-  TouchControls(hud, b, root);
+  BuildDrivingHud(hud, root, hud_);
 
   GameObject* panelRoot = GameObject::Create("Panels", root);
   Fill(panelRoot, 0, 0, 0, 0);

@@ -2,18 +2,22 @@
 
 #include "common/GameManager.h"
 #include "content/gameplay/CityBuilder.h"
+#include "content/gameplay/CityPopulation.h"
 #include "content/gameplay/GamePlayButtons.h"
 #include "content/gameplay/GamePlayHud.h"
+#include "content/gameplay/GamePlaySounds.h"
 #include "content/gameplay/LevelObjects.h"
+#include "content/gameplay/VehicleGuards.h"
+#include "content/gameplay/VehicleSounds.h"
+#include "content/scenes/SirenMount.h"
 #include "content/scenes/VehicleLook.h"
+#include "platform/vehicle/SirenControl.h"
 #include "platform/vehicle/VehicleController.h"
 #include "game/Autopilot.h"
 #include "game/LevelMode.h"
 #include "game/Tarro_GameController.h"
 #include "game/TarroDemo.h"
 #include "game/VehicleAdditions.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Light.h"
@@ -35,9 +39,6 @@ using engine::Str;
 using engine::Transform;
 
 namespace {
-// Lengths of the sounds, in seconds.
-constexpr float kMusicLength = 90, kJingleLength = 3, kWarningLength = 1;
-
 GameObject* Lights() {
   GameObject* sun = GameObject::Create("Directions");
   sun->AddComponent<engine::Light>()->intensity = 1.0f;
@@ -65,24 +66,6 @@ GameObject* CameraRig(Tarro_GameController& c) {
   return rig;
 }
 
-// An object that sounds while it is active.
-GameObject* Sound(const char* name, Transform* parent, const char* clip, float length, bool loop, bool active) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* source = go->AddComponent<engine::AudioSource>();
-  source->clip = engine::AudioClip::Create(clip, length);
-  source->loop = loop;
-  go->SetActive(active);
-  return go;
-}
-
-void Sounds(Tarro_GameController& c) {
-  Transform* root = GameObject::Create("SFXController")->transform();
-  c.SFX_Elements.BGMusicLoops.push_back(Sound("GamePlayBG-1", root, "GamePlayMusic", kMusicLength, true, true));
-  c.SFX_Elements.LevelCompleteSFX = Sound("LevelCompleteSFX", root, "LevelComplete", kJingleLength, false, false);
-  c.SFX_Elements.LevelFailedSFX = Sound("LevelFailedSFX", root, "LevelFailed", kJingleLength, false, false);
-  c.SFX_Elements.CountDown = Sound("CountDown", root, "CountDownBeep", kWarningLength, true, false);
-}
-
 // The mode's vehicles, inactive under "Player", the chosen one first so that it is the one in use.
 std::vector<std::string> Vehicles(Tarro_GameController& c, int mode) {
   Transform* holder = GameObject::Create("Player")->transform();
@@ -94,6 +77,8 @@ std::vector<std::string> Vehicles(Tarro_GameController& c, int mode) {
     GameObject* go = car->gameObject();
     go->tag = "Player";
     DressVehicle(car->transform(), car->model);
+    MountSiren(*car);
+    VehicleSounds::Equip(go);
     go->AddComponent<VehicleAdditions>();
     if (Autopilot::engaged) go->AddComponent<vehicle::AIDriver>()->takesOver = false;
     go->SetActive(false);
@@ -200,10 +185,13 @@ void BuildGamePlayScene(const GamePlayContent& content, int mode) {
   const auto movables = Movables(content.city, environment->transform());
   c->traffic = GameObject::Create("traffic");
   CameraRig(*c);
-  Sounds(*c);
+  BuildGamePlaySounds(*c);
   HudText text = TextFor(table, mode);
   text.vehicles = Vehicles(*c, mode);
+  GameObject::Create("SirenSwitch")->AddComponent<vehicle::SirenControl>();  // J, on the vehicle driven
   Levels(*c, table, movables);
+  GuardVehicles(*c);
+  BuildCityPopulation(content.city, mode);
   const GamePlayHud hud = GamePlayHud::Build(text);
   Configure(*c, content.settings, mode, hud);
 

@@ -1,8 +1,8 @@
 #pragma once
 // The pedestrians' character templates, built from data/characters.json and registered as the
-// resources "Mirelund/Characters/<name>". Each is a figure of a person at its height — legs,
-// torso, arms and a child "Head" — on an animator (its rig): adults and children by their size,
-// workers with a hard hat and a high-visibility vest, merchants with an apron and a cap.
+// resources "Mirelund/Characters/<name>". Each is a person on an animator (its rig) with a child
+// "Head", drawn as a figure of its kind (adult, child, worker in hard hat and vest, merchant in cap
+// and apron) at about its height, each copy dressed differently (CharacterDress).
 #include "crowd/population/CharacterTemplate.h"
 
 #include <string>

@@ -1,7 +1,5 @@
 #include "content/scenes/PassengerParts.h"
 
-#include "content/scenes/PassengerPose.h"
-#include "content/scenes/Shapes.h"
 #include "content/scenes/VehicleFrame.h"
 #include "game/LookAt.h"
 #include "game/PassengerController.h"
@@ -9,20 +7,18 @@
 #include "game/PassengerWatch.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/figures/Figure.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace content {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
 namespace {
-constexpr auto kCube = engine::PrimitiveType::Cube;
-
 // Boarding points, in metres from the vehicle's side. A car passenger stands off the door and its
 // seat lies within the 0.79 m it glides while boarding; a three-wheeler passenger glides 0.35 m.
 constexpr float kCarStandOff = 0.25f, kCarSeatIn = 0.45f, kCarSeatHeight = 0.3f;
@@ -33,33 +29,13 @@ constexpr float kLookAhead = 20;
 // and above it, looking at it.
 constexpr float kViewSide = 4, kViewAhead = -4.5f, kViewHeight = 2.4f, kViewAim = 1.0f;
 
-// The figure: legs hanging from the hips, a torso, arms and a head; the root is at its feet.
-constexpr float kHips = 0.82f, kLegWidth = 0.17f, kTorso = 0.62f, kHead = 0.26f;
-const Color kShirt{0.2f, 0.45f, 0.75f, 1}, kTrousers{0.18f, 0.18f, 0.24f, 1}, kSkin{0.85f, 0.66f, 0.5f, 1};
-
 // Walking figure: agent and body sizes, walking speed.
 constexpr float kRadius = 0.3f, kHeight = 1.8f, kWalkSpeed = 1.4f, kTurnSpeed = 360;
-constexpr float kDoorOpenLength = 0.6f, kDoorCloseLength = 0.5f;
 
 Transform* Point(const char* name, Transform* root, Vector3 at) {
   Transform* t = GameObject::Create(name, root)->transform();
   t->SetLocalPosition(at);
   return t;
-}
-
-void BuildFigure(GameObject* passenger, engine::Animator* animator) {
-  GameObject* figure = GameObject::Create("Figure", passenger->transform());
-  auto* pose = figure->AddComponent<PassengerPose>();
-  pose->animator = animator;
-  for (float s : {-1.0f, 1.0f}) {
-    Transform* hip = Point(s < 0 ? "Left hip" : "Right hip", figure->transform(), {s * 0.1f, kHips, 0});
-    Look("Leg", kCube, hip, {0, -kHips * 0.5f, 0}, {kLegWidth, kHips, 0.2f}, kTrousers);
-    (s < 0 ? pose->leftLeg : pose->rightLeg) = hip;
-    Look("Arm", kCube, figure->transform(), {s * 0.3f, kHips + kTorso * 0.55f, 0}, {0.1f, 0.58f, 0.12f}, kShirt);
-  }
-  Look("Torso", kCube, figure->transform(), {0, kHips + kTorso * 0.5f, 0}, {0.46f, kTorso, 0.26f}, kShirt);
-  Look("Head", engine::PrimitiveType::Sphere, figure->transform(), {0, kHips + kTorso + kHead * 0.6f, 0},
-       {kHead, kHead * 1.1f, kHead}, kSkin);
 }
 
 engine::GameObject* SoundHolder(const char* name, Transform* parent) {
@@ -106,10 +82,12 @@ GameObject* BuildPassenger(Transform* parent, const char* name, Vector3 position
     auto* rider = passenger->AddComponent<PassengerController>();
     rider->DoorSoundOpen = SoundHolder("Door open sound", passenger->transform());
     rider->DoorSoundClose = SoundHolder("Door close sound", passenger->transform());
-    rider->DoorOpen = engine::AudioClip::Create("DoorOpen", kDoorOpenLength);
-    rider->DoorClose = engine::AudioClip::Create("DoorClose", kDoorCloseLength);
+    rider->DoorOpen = engine::AudioClip::Load("door_open");
+    rider->DoorClose = engine::AudioClip::Load("door_close");
   }
-  BuildFigure(passenger, animator);
+  // Drawn as a passenger (a shoulder bag over its clothes), posed from its animator; each
+  // passenger dressed by its own instance id.
+  engine::Figure::Attach(passenger, engine::FigureKind::Passenger, static_cast<uint64_t>(passenger->GetInstanceID()));
   return passenger;
 }
 

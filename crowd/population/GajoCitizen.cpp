@@ -12,6 +12,8 @@
 #include "crowd/population/WalkerAI.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/figures/Figure.h"
+#include "platform/figures/FigureWardrobe.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/ui/TextMesh.h"
 
@@ -121,6 +123,11 @@ void GajoCitizen::turnToZombie() {
     stopInteraction();
   }
   iEstado = GajoState::ZOMBIE;
+  if (auto* figure = GetComponent<engine::Figure>()) {
+    livingLook_ = figure->look;
+    figure->look = engine::FigureWardrobe::Get().Dress(engine::FigureKind::Zombie, static_cast<uint64_t>(id));
+    figure->look.height = livingLook_->height;
+  }
   if (behavior) {
     if (behavior->psy) behavior->psy->mood = behavior->psy->emotion = behavior->psy->personality;
     if (behavior->myMarkov) behavior->myMarkov->currentState = 1;
@@ -162,6 +169,8 @@ void GajoCitizen::die_e_renasce() {
     walker->initializeGoalPoints();
     walker->getNextGoalPoint();
   }
+  if (auto* figure = GetComponent<engine::Figure>(); figure && livingLook_) figure->look = *livingLook_;
+  livingLook_.reset();
   iEstado = GajoState::VIVO;
 }
 

@@ -7,9 +7,11 @@
 #include "crowd/population/Gajo.h"
 #include "crowd/population/GajoState.h"
 #include "platform/engine/Ref.h"
+#include "platform/figures/FigureLook.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace crowd {
 
@@ -77,15 +79,21 @@ class GajoCitizen : public Gajo {
   void startInteraction(GajoWorker* m, float duracao);
   /// While alive, ends the current interaction.
   void stopInteraction();
-  /// Energy ran out: the citizen leaves any link, calms, stops its routines and walks to its cemetery.
+  /// Energy ran out: the citizen leaves any link, calms, stops its routines and walks to its
+  /// cemetery; a citizen drawn as a figure wears the zombie look (at its own height) meanwhile.
   void turnToZombie();
-  /// Dies and is reborn in place with a genome mixed from the remembered partners' genomes.
+  /// Dies and is reborn in place with a genome mixed from the remembered partners' genomes, in its
+  /// living look again.
   void die_e_renasce();
   /// Removes the citizen for good, a new citizen taking its place; its slot in the factory's list is emptied.
   void remove();
 
   /// Life cycle by state, then the interaction upkeep of a living citizen.
   void Update() override;
+
+ private:
+  // The figure's look while alive, kept while the citizen walks as a zombie.
+  std::optional<engine::FigureLook> livingLook_;
 };
 
 }  // namespace crowd

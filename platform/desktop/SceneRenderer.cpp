@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace desktop {
@@ -41,6 +42,32 @@ constexpr float kAmbient = 0.35f;
 // The haze starts at this share of the camera's far plane and is complete at the plane.
 constexpr float kFogStart = 0.35f;
 
+// The radius of the sphere round each primitive's model (by engine::PrimitiveType), at unit scale:
+// sphere 1 across; capsule and cylinder 2 high by 1 across; cube 1; plane 10 × 10; quad 1 × 1.
+constexpr std::array<float, 6> kShapeRadius{0.5f, 1.1181f, 1.1181f, 0.8661f, 7.0711f, 0.7072f};
+
+// The six planes of the view frustum of a view-projection matrix, each (normal, distance) with the
+// normal pointing inwards: a point p lies inside when dot(normal, p) + distance >= 0 for all six.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
+  const glm::vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]}, row1{m[0][1], m[1][1], m[2][1], m[3][1]};
+  const glm::vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]}, row3{m[0][3], m[1][3], m[2][3], m[3][3]};
+  std::array<glm::vec4, 6> planes{row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+  for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+  return planes;
+}
+
+// Whether a copy of shape with model matrix model may show inside the frustum: its bounding
+// sphere is not wholly behind any of the planes.
+bool MayShow(const std::array<glm::vec4, 6>& planes, const glm::mat4& model, engine::PrimitiveType shape) {
+  const glm::vec3 centre(model[3]);
+  const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                glm::length(glm::vec3(model[2]))});
+  const float radius = kShapeRadius[static_cast<size_t>(shape)] * scale;
+  for (const glm::vec4& p : planes)
+    if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+  return true;
+}
+
 // World to OpenGL eye space: the camera looks along its +z; eye space looks along −z.
 glm::mat4 ViewMatrix(const engine::Transform* camera) {
   glm::mat4 world = glm::translate(glm::mat4(1.0f), camera->position()) * glm::mat4_cast(camera->rotation());
@@ -56,19 +83,12 @@ SceneRenderer::SceneRenderer()
 }
 
 void SceneRenderer::Collect(engine::Camera*& camera, engine::Light*& light) {
-  for (auto& copies : opaque_) copies.clear();
-  for (auto& copies : blended_) copies.clear();
+  found_.clear();
   engine::World::Instance().ForEachSceneObject(false, [&](engine::GameObject* go) {
     for (const auto& c : go->components()) {
       if (auto* r = dynamic_cast<engine::Renderer*>(c.get())) {
-        if (!r->enabled()) continue;
-        const engine::Color& colour = r->material.color;
-        const engine::Color& glow = r->material.emission;
-        auto& copies = (colour.a >= 1.0f ? opaque_ : blended_)[static_cast<size_t>(r->shape)];
-        const glm::mat4 model = r->transform()->localToWorldMatrix();
-        const float* m = glm::value_ptr(model);
-        copies.insert(copies.end(), m, m + 16);
-        copies.insert(copies.end(), {colour.r, colour.g, colour.b, colour.a, glow.r, glow.g, glow.b, 0.0f});
+        if (r->enabled())
+          found_.push_back({r->transform()->localToWorldMatrix(), r->material.color, r->material.emission, r->shape});
       } else if (auto* cam = dynamic_cast<engine::Camera*>(c.get())) {
         if (cam->enabled() && engine::Camera::DrawsOver(cam, camera)) camera = cam;
       } else if (auto* l = dynamic_cast<engine::Light*>(c.get())) {
@@ -91,6 +111,19 @@ void SceneRenderer::DrawShapes(std::array<std::vector<float>, 6>& copies) {
     meshes_[i].DrawCopies(copies[i]);
   }
   glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::SortCopies(const glm::mat4& viewProjection) {
+  for (auto& copies : opaque_) copies.clear();
+  for (auto& copies : blended_) copies.clear();
+  const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProjection);
+  for (const Found& f : found_) {
+    if (!MayShow(planes, f.model, f.shape)) continue;
+    auto& copies = (f.colour.a >= 1.0f ? opaque_ : blended_)[static_cast<size_t>(f.shape)];
+    const float* m = glm::value_ptr(f.model);
+    copies.insert(copies.end(), m, m + 16);
+    copies.insert(copies.end(), {f.colour.r, f.colour.g, f.colour.b, f.colour.a, f.glow.r, f.glow.g, f.glow.b, 0.0f});
+  }
 }
 
 void SceneRenderer::Draw(int width, int height) {
@@ -136,6 +169,7 @@ void SceneRenderer::Draw(int width, int height) {
   program_.Use();
   lighting_.Apply(lighting);
   glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  SortCopies(viewProjection);
   // Every shape's copies in one draw, and the figures; opaque shapes first, so that see-through
   // ones blend over what lies behind them.
   DrawShapes(opaque_);

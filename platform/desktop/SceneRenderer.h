@@ -2,7 +2,8 @@
 // Draws the active scene from the current camera (engine::Camera::Current): the sky, every enabled
 // renderer's primitive shape in its material colour (all copies of a shape in one draw) and every
 // figure, lit by the first directional light with a soft light from the sky and fading into the
-// horizon's haze with distance, then the particles.
+// horizon's haze with distance, then the particles. Copies whose bounding sphere lies wholly
+// outside the camera's view are left out of the draw.
 #include "platform/desktop/FigurePass.h"
 #include "platform/desktop/GlMesh.h"
 #include "platform/desktop/GlProgram.h"
@@ -12,6 +13,8 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/Renderer.h"
+
+#include <glm/mat4x4.hpp>
 
 #include <array>
 #include <vector>
@@ -30,6 +33,8 @@ class SceneRenderer {
  private:
   // Gathers the frame's renderers, camera and light in one pass over the scene.
   void Collect(engine::Camera*& camera, engine::Light*& light);
+  // Fills the copies to draw from the renderers found, leaving out those outside the view.
+  void SortCopies(const glm::mat4& viewProjection);
   // Draws each shape's copies with the bound program.
   void DrawShapes(std::array<std::vector<float>, 6>& copies);
 
@@ -40,7 +45,14 @@ class SceneRenderer {
   ParticlePass particles_;
   int viewProjectionLocation_ = -1;
   std::array<GlMesh, 6> meshes_;  // by engine::PrimitiveType
-  // Reused every frame: per shape, the copies to draw (GlMesh::kCopyFloats each), opaque and see-through.
+  // A renderer found on the frame's walk over the scene.
+  struct Found {
+    glm::mat4 model;
+    engine::Color colour, glow;
+    engine::PrimitiveType shape;
+  };
+  // Reused every frame: the renderers found, and per shape the copies to draw (GlMesh::kCopyFloats each), opaque and see-through.
+  std::vector<Found> found_;
   std::array<std::vector<float>, 6> opaque_, blended_;
 };
 

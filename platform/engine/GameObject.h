@@ -41,6 +41,8 @@ class GameObject final : public Object {
   void SetActive(bool value);
   /// True when the tag is tag.
   bool CompareTag(std::string_view t) const { return tag == t; }
+  /// The object's place in the order objects were made, which is the order a walk over the scene takes.
+  uint64_t creationOrder() const { return order_; }
   /// True for objects that are templates (resources and prefabs), which live outside scenes.
   bool isTemplate() const { return scene_ == kTemplateScene; }
   /// Handle of the scene the object belongs to.

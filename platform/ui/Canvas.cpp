@@ -17,20 +17,25 @@ std::vector<Canvas*> Canvas::RootCanvases() {
   return roots;
 }
 
+void Canvas::OnEnable() { enabled_.emplace_back(this); }
+
+void Canvas::OnDisable() {
+  std::erase_if(enabled_, [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
+}
+
 void Canvas::RootCanvases(std::vector<Canvas*>& out) {
   out.clear();
-  World::Instance().ForEachSceneObject(false, [&](GameObject* go) {
-    for (const auto& component : go->components()) {
-      auto* c = dynamic_cast<Canvas*>(component.get());
-      if (!c || !c->isActiveAndEnabled()) continue;
-      const Transform* parent = c->transform()->parent();
-      if (parent && parent->gameObject()->GetComponentInParent<Canvas>()) continue;
-      // After those of the same order found before it: a stable sort that needs no scratch buffer.
-      const auto at = std::upper_bound(out.begin(), out.end(), c->sortingOrder,
-                                       [](int order, const Canvas* other) { return order < other->sortingOrder; });
-      out.insert(at, c);
-    }
-    return true;
+  for (const Ref<Canvas>& ref : enabled_) {
+    Canvas* c = ref.get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    const Transform* parent = c->transform()->parent();
+    if (parent && parent->gameObject()->GetComponentInParent<Canvas>()) continue;
+    out.push_back(c);
+  }
+  // By order, then in the scene's own order of objects (as a walk over the scene would find them).
+  std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->gameObject()->creationOrder() < b->gameObject()->creationOrder();
   });
 }
 

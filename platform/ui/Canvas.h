@@ -4,6 +4,7 @@
 // A canvas inside another one spans the reference canvas as well.
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 
 #include <vector>
 
@@ -32,6 +33,14 @@ class Canvas : public Behaviour {
   static Vector2 CanvasToScreen(const Vector2& canvas);
 
   void Awake() override;
+  /// Joins the canvases RootCanvases looks through.
+  void OnEnable() override;
+  /// Leaves them.
+  void OnDisable() override;
+
+ private:
+  // The enabled canvases, so that finding the roots every frame needs no walk over the scene.
+  static inline std::vector<Ref<Canvas>> enabled_;
 };
 
 }  // namespace engine
