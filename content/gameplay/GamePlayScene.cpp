@@ -3,8 +3,11 @@
 #include "common/GameManager.h"
 #include "content/gameplay/CityBuilder.h"
 #include "content/gameplay/GamePlayButtons.h"
+#include "content/gameplay/GamePlayGuidance.h"
 #include "content/gameplay/GamePlayHud.h"
+#include "content/gameplay/GamePlayTraffic.h"
 #include "content/gameplay/LevelObjects.h"
+#include "content/scenes/SirenMount.h"
 #include "content/scenes/VehicleLook.h"
 #include "platform/vehicle/VehicleController.h"
 #include "game/Autopilot.h"
@@ -94,6 +97,7 @@ std::vector<std::string> Vehicles(Tarro_GameController& c, int mode) {
     GameObject* go = car->gameObject();
     go->tag = "Player";
     DressVehicle(car->transform(), car->model);
+    MountSiren(*car);
     go->AddComponent<VehicleAdditions>();
     if (Autopilot::engaged) go->AddComponent<vehicle::AIDriver>()->takesOver = false;
     go->SetActive(false);
@@ -140,6 +144,19 @@ void Levels(Tarro_GameController& c, const LevelTable& table, const std::map<std
     level.RewardLevels = def.rewards;
     c.Levels.push_back(std::move(level));
   }
+}
+
+// The city's traffic for the level about to be played: clear of its spawn (level 1's in free mode,
+// where the vehicle starts there) and off the stretches it keeps clear.
+GameObject* Traffic(const LevelTable& table, const vehicle::StreetLayout& streets, int mode) {
+  const std::string_view scene = SceneName(mode == 0 ? Scenes::GamePlay_Fire : Scenes::GamePlay_Ambulance);
+  const bool free = LevelMode::IsFreeMode(mode);
+  const int level = free ? 1 : GameManager::Instance().CurrentLevel;
+  if (level < 1 || level > static_cast<int>(table.levels.size()))
+    return BuildGamePlayTraffic(scene, streets, {0, 0, 0}, {})->gameObject();
+  const LevelDefinition& def = table.levels[static_cast<size_t>(level - 1)];
+  const std::span<const LevelDefinition::ClearArea> none;
+  return BuildGamePlayTraffic(scene, streets, def.spawn, free ? none : def.keepClear)->gameObject();
 }
 
 // What the HUD says about the level about to be played.
@@ -198,7 +215,8 @@ void BuildGamePlayScene(const GamePlayContent& content, int mode) {
   GameObject* environment = CityBuilder::Build(content.city);
   c->Environment = environment;
   const auto movables = Movables(content.city, environment->transform());
-  c->traffic = GameObject::Create("traffic");
+  const vehicle::StreetLayout streets = CityStreets(content.city);
+  c->traffic = Traffic(table, streets, mode);
   CameraRig(*c);
   Sounds(*c);
   HudText text = TextFor(table, mode);
@@ -206,6 +224,7 @@ void BuildGamePlayScene(const GamePlayContent& content, int mode) {
   Levels(*c, table, movables);
   const GamePlayHud hud = GamePlayHud::Build(text);
   Configure(*c, content.settings, mode, hud);
+  BuildGamePlayGuidance(hud, streets, holder);
 
   auto* buttons = holder->AddComponent<GamePlayButtons>();
   buttons->bindings = hud.bindings;
