@@ -125,6 +125,18 @@ TEST_F(CityGuidanceTest, TheTrafficDrivesTheCityClearOfTheStartAndOfTheStretches
   }
 }
 
+TEST_F(CityGuidanceTest, OnADeviceWithLittleMemoryNoCarIsOnTheRoad) {
+  engine::SystemInfo::OverrideSystemMemorySize(1024);
+  const Tarro_GameController& c = PlayFire(5);
+  Seconds(2);
+  EXPECT_FALSE(Traffic(c).isActiveAndEnabled());
+  ASSERT_GT(c.traffic->transform()->childCount(), 0);
+  for (const engine::Transform* car : c.traffic->transform()->children())
+    EXPECT_FALSE(car->gameObject()->activeInHierarchy());
+  for (const vehicle::VehicleController* v : engine::Object::FindObjectsOfType<vehicle::VehicleController>())
+    EXPECT_EQ(v->gameObject()->tag, "Player") << v->gameObject()->name;
+}
+
 TEST_F(CityGuidanceTest, JAndTheSirenButtonSwitchTheSirenOfTheVehicleInUseAndItsLightBar) {
   const Tarro_GameController& c = PlayFire(5);
   auto* siren = c.PlayerMain->GetComponentInChildren<vehicle::Siren>();
