@@ -159,4 +159,12 @@ TEST_F(CityGuidanceTest, JAndTheSirenButtonSwitchTheSirenOfTheVehicleInUseAndIts
   EXPECT_EQ(face->color, control->offColor);
 }
 
+TEST_F(CityGuidanceTest, TheAutopilotSetsOffWithTheSirenOnSoThatTheCarsAheadMakeWay) {
+  Autopilot::engaged = true;
+  const Tarro_GameController& c = PlayFire(5);
+  Frames(3);
+  EXPECT_TRUE(c.PlayerMain->GetComponentInChildren<vehicle::Siren>()->sounding());
+  EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::J)) << "pressed once, and let go";
+}
+
 }  // namespace
