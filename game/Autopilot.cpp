@@ -32,6 +32,7 @@ void Autopilot::LateUpdate() {
   }
   const RouteLeg& leg = route[leg_];
   if (!legBegun_) Begin(*driver, leg);
+  if (sirenPresses_ < 2) Press(kSiren, sirenPresses_++ == 0);
   // While driving, and while acting on arrival, the keys follow the driver's plan (which brakes to
   // a halt once the leg's last point is passed).
   Feed(*car, driver->planned());

@@ -2,8 +2,9 @@
 // Drives the player's vehicle along the level's route the way a player does. A planning-only AI
 // driver on the vehicle (vehicle::AIDriver with takesOver false) says how to steer and how hard to
 // work the pedals; the autopilot presses the player's keys for it — the arrows and Space, or the
-// phone's tilt when the vehicle is steered by tilting — and taps controls with the pointer. It never
-// moves the vehicle or touches the level's outcome itself.
+// phone's tilt when the vehicle is steered by tilting — and taps controls with the pointer. Like a
+// driver on a call, it switches the siren on (J) as it sets off, so that city traffic makes way. It
+// never moves the vehicle or touches the level's outcome itself.
 #include "game/RouteLeg.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/MonoBehaviour.h"
@@ -37,10 +38,10 @@ class Autopilot : public engine::MonoBehaviour {
   void OnDisable() override;
 
  private:
-  enum Key { kGas, kBrake, kLeft, kRight, kHandbrake, kKeys };
+  enum Key { kGas, kBrake, kLeft, kRight, kHandbrake, kSiren, kKeys };
   static constexpr std::array<engine::KeyCode, kKeys> kKeyCodes{engine::KeyCode::UpArrow, engine::KeyCode::DownArrow,
                                                                 engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow,
-                                                                engine::KeyCode::Space};
+                                                                engine::KeyCode::Space,   engine::KeyCode::J};
 
   void Begin(vehicle::AIDriver& driver, const RouteLeg& leg);
   bool Act(const vehicle::VehicleController& car);
@@ -59,4 +60,5 @@ class Autopilot : public engine::MonoBehaviour {
   float gasDue_ = 0, brakeDue_ = 0;            // the pedals' share still owed (a pedal is pressed while it is due)
   std::array<bool, kKeys> held_{};             // the keys the autopilot holds down
   bool tilted_ = false;                        // the autopilot tilts the phone
+  int sirenPresses_ = 0;                       // frames the siren key has been worked (down, then up)
 };

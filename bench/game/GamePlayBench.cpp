@@ -1,5 +1,6 @@
-// A gameplay scene headless: one frame of level play with the autopilot driving (the floor is
-// 1,000 frames per second), and the scene's load with its navigation mesh baked, read from the
+// A gameplay scene headless: one frame of level play with the autopilot driving, with the city's
+// traffic and without it (its object switched off, as on a device with little memory), and the
+// traffic's share of the frame (the floor is 1,000 frames per second with it); the scene's load with its navigation mesh baked, read from the
 // cache file, or taken from the cache in memory (the floor is 0.2 s with the bake, 20 ms cached).
 #include "bench/support/BenchScene.h"
 #include "bench/support/RatioMain.h"
@@ -7,6 +8,7 @@
 #include "content/gameplay/GamePlayScene.h"
 #include "game/Autopilot.h"
 #include "game/LevelChoice.h"
+#include "game/Tarro_GameController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/navigation/NavMeshBaker.h"
@@ -26,9 +28,17 @@ void Level4() {
   content::BuildGamePlayScene(content::GamePlayContent::Shipped(), 0);
 }
 
+// Switches the loaded level's traffic on or off.
+void ShowTraffic(bool on) {
+  if (Tarro_GameController::instance && Tarro_GameController::instance->traffic)
+    Tarro_GameController::instance->traffic->SetActive(on);
+}
+
 void BM_GamePlayFrame(benchmark::State& state) {
   Autopilot::engaged = true;
+  const bool traffic = state.range(0) != 0;
   sirens::bench::StartScene("GamePlayBench", Level4);
+  ShowTraffic(traffic);
   engine::Engine& engine = engine::Engine::Instance();
   int frames = 0;
   for (auto _ : state) {
@@ -37,13 +47,14 @@ void BM_GamePlayFrame(benchmark::State& state) {
       state.PauseTiming();
       engine::SceneManager::LoadScene("GamePlayBench");
       engine.Frame();
+      ShowTraffic(traffic);
       state.ResumeTiming();
     }
   }
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   Autopilot::engaged = false;
 }
-BENCHMARK(BM_GamePlayFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_GamePlayFrame)->ArgName("traffic")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // The frame that loads the scene and starts its level; the mesh comes from the bake (0), the
 // cache file (1) or the cache in memory (2).
@@ -85,6 +96,8 @@ BENCHMARK(BM_NavMeshCacheLoad)->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmar
 
 int main(int argc, char** argv) {
   return sirens::bench::RunWithRatios(argc, argv,
-                                      {{"BM_GamePlayLoad/cache:1/min_time:2.000", "BM_GamePlayLoad/cache:0/min_time:2.000"},
-                                       {"BM_GamePlayLoad/cache:2/min_time:2.000", "BM_GamePlayLoad/cache:0/min_time:2.000"}});
+                                      {{"BM_GamePlayLoad/cache:1", "BM_GamePlayLoad/cache:0"},
+                                       {"BM_GamePlayLoad/cache:2", "BM_GamePlayLoad/cache:0"},
+                                       {"BM_GamePlayFrame/traffic:1", "BM_GamePlayFrame/traffic:0"}},
+                                      {{"BM_GamePlayFrame/traffic:1", "BM_GamePlayFrame/traffic:0"}});
 }

@@ -4,14 +4,15 @@
 #include "content/gameplay/CityBuilder.h"
 #include "content/gameplay/CityPopulation.h"
 #include "content/gameplay/GamePlayButtons.h"
+#include "content/gameplay/GamePlayGuidance.h"
 #include "content/gameplay/GamePlayHud.h"
 #include "content/gameplay/GamePlaySounds.h"
+#include "content/gameplay/GamePlayTraffic.h"
 #include "content/gameplay/LevelObjects.h"
 #include "content/gameplay/VehicleGuards.h"
 #include "content/gameplay/VehicleSounds.h"
 #include "content/scenes/SirenMount.h"
 #include "content/scenes/VehicleLook.h"
-#include "platform/vehicle/SirenControl.h"
 #include "platform/vehicle/VehicleController.h"
 #include "game/Autopilot.h"
 #include "game/LevelMode.h"
@@ -127,6 +128,19 @@ void Levels(Tarro_GameController& c, const LevelTable& table, const std::map<std
   }
 }
 
+// The city's traffic for the level about to be played: clear of its spawn (level 1's in free mode,
+// where the vehicle starts there) and off the stretches it keeps clear.
+GameObject* Traffic(const LevelTable& table, const vehicle::StreetLayout& streets, int mode) {
+  const std::string_view scene = SceneName(mode == 0 ? Scenes::GamePlay_Fire : Scenes::GamePlay_Ambulance);
+  const bool free = LevelMode::IsFreeMode(mode);
+  const int level = free ? 1 : GameManager::Instance().CurrentLevel;
+  if (level < 1 || level > static_cast<int>(table.levels.size()))
+    return BuildGamePlayTraffic(scene, streets, {0, 0, 0}, {})->gameObject();
+  const LevelDefinition& def = table.levels[static_cast<size_t>(level - 1)];
+  const std::span<const LevelDefinition::ClearArea> none;
+  return BuildGamePlayTraffic(scene, streets, def.spawn, free ? none : def.keepClear)->gameObject();
+}
+
 // What the HUD says about the level about to be played.
 HudText TextFor(const LevelTable& table, int mode) {
   HudText text;
@@ -183,17 +197,18 @@ void BuildGamePlayScene(const GamePlayContent& content, int mode) {
   GameObject* environment = CityBuilder::Build(content.city);
   c->Environment = environment;
   const auto movables = Movables(content.city, environment->transform());
-  c->traffic = GameObject::Create("traffic");
+  const vehicle::StreetLayout streets = CityStreets(content.city);
+  c->traffic = Traffic(table, streets, mode);
   CameraRig(*c);
   BuildGamePlaySounds(*c);
   HudText text = TextFor(table, mode);
   text.vehicles = Vehicles(*c, mode);
-  GameObject::Create("SirenSwitch")->AddComponent<vehicle::SirenControl>();  // J, on the vehicle driven
   Levels(*c, table, movables);
   GuardVehicles(*c);
   BuildCityPopulation(content.city, mode);
   const GamePlayHud hud = GamePlayHud::Build(text);
   Configure(*c, content.settings, mode, hud);
+  BuildGamePlayGuidance(hud, streets, holder);
 
   auto* buttons = holder->AddComponent<GamePlayButtons>();
   buttons->bindings = hud.bindings;

@@ -1,7 +1,7 @@
 #pragma once
 // One level of a mode as the level table describes it: where the vehicle starts, its objectives
 // and their finish points, the city objects it moves into place, its own objects, its clock, its
-// rewards, and the autopilot's route through it.
+// rewards, the autopilot's route through it, and the stretches city traffic keeps out of.
 #include "content/gameplay/LevelObjectDefinition.h"
 #include "game/Reward_Data.h"
 #include "game/RouteLeg.h"
@@ -32,6 +32,14 @@ struct LevelDefinition {
     std::optional<LevelObjectDefinition> finish;
   };
 
+  /// A stretch of the city city traffic keeps out of while the level runs (its course).
+  struct ClearArea {
+    /// Its middle, on the ground.
+    engine::Vector3 at{0, 0, 0};
+    /// Metres round it: every lane passing this near is closed, 1–200.
+    float radius = 10;
+  };
+
   /// The level's number, 1–60.
   int level = 0;
   /// Its title.
@@ -58,6 +66,8 @@ struct LevelDefinition {
   std::vector<Reward_Data> rewards;
   /// The autopilot's route.
   std::vector<RouteLeg> route;
+  /// Where city traffic may not drive during the level.
+  std::vector<ClearArea> keepClear;
 
   /// The clock's allowance in seconds (0 without a clock).
   int allowance() const { return timeBased ? minutes * 60 + seconds : 0; }

@@ -158,9 +158,20 @@ void ReadRoute(TableReader& reader, const json& entry, const CityLayout& city, L
   }
 }
 
+void ReadKeepClear(TableReader& reader, const json& entry, const CityLayout& city, LevelDefinition& level) {
+  reader.EachObject(entry, "", "keepClear", [&](const json& a, const std::string& field) {
+    reader.Known(a, field, {"at", "radius"});
+    LevelDefinition::ClearArea area;
+    reader.PointWithin(a, field, "at", area.at, city.half(), false, true);
+    reader.Number(a, field, "radius", area.radius, 1, 200, true);
+    level.keepClear.push_back(area);
+  });
+}
+
 void ReadLevel(TableReader& reader, const json& entry, const CityLayout& city, LevelDefinition& level) {
   if (!reader.Object(entry, "the entry")) return;
-  reader.Known(entry, "", {"level", "title", "spawn", "objectives", "clock", "reward", "items", "objects", "route"});
+  reader.Known(entry, "", {"level", "title", "spawn", "objectives", "clock", "reward", "items", "objects", "route",
+                         "keepClear"});
   reader.Text(entry, "", "title", level.title, true);
   ReadSpawn(reader, entry, city, level);
   ReadObjectives(reader, entry, city, level);
@@ -170,6 +181,7 @@ void ReadLevel(TableReader& reader, const json& entry, const CityLayout& city, L
   if (const json* objects = reader.Member(entry, "", "objects", false))
     LevelObjects::ReadList(reader, *objects, "objects", city.half(), level.objects);
   ReadRoute(reader, entry, city, level);
+  ReadKeepClear(reader, entry, city, level);
 }
 }  // namespace
 

@@ -6,19 +6,19 @@
 namespace engine {
 
 namespace {
-// The arrow's widget: the pointer's square, the distance label's size under it, and the gap
-// between the arrow and the top of the screen.
-constexpr float kPointerSide = 96, kLabelWidth = 110, kLabelHeight = 32, kTopGap = 6;
+// The arrow's widget: the pointer's square and the distance label's size under it.
+constexpr float kPointerSide = 96, kLabelWidth = 110, kLabelHeight = 32;
 constexpr int kLabelFont = 24;
 const Color kLabelBack{0, 0, 0, 0.5f};
 }  // namespace
 
-Guidance* GuidanceBuilder::Build(Transform* canvas, Vector2 mapAnchor, Vector2 mapOffset, float mapSide) {
+Guidance* GuidanceBuilder::Build(Transform* canvas, Vector2 mapAnchor, Vector2 mapOffset, float mapSide,
+                                 float arrowTop) {
   GameObject* root = widgets::Area("Guidance", canvas);
   auto* guidance = root->AddComponent<Guidance>();
 
   const Vector2 size{kLabelWidth, kPointerSide + kLabelHeight};
-  GameObject* arrowObject = widgets::Place("Arrow", root->transform(), {0.5f, 1}, {0, -kTopGap}, size);
+  GameObject* arrowObject = widgets::Place("Arrow", root->transform(), {0.5f, 1}, {0, -arrowTop}, size);
   auto* arrow = arrowObject->AddComponent<GuidanceArrow>();
   GameObject* face = widgets::Area("Face", arrowObject->transform());
   arrow->face = face;

@@ -12,10 +12,11 @@ class Guidance;
 class GuidanceBuilder {
  public:
   /// Builds "Guidance" under canvas with "Guidance/Arrow" (its "Face/Pointer" and "Face/Distance") at the
-  /// top middle and "Guidance/Minimap" whose anchor corner (as widgets::Place takes it, (0, 1) the
+  /// top middle, arrowTop canvas units down from the top, and "Guidance/Minimap" whose anchor corner (as widgets::Place takes it, (0, 1) the
   /// top left) sits mapOffset from the canvas's; the map is mapSide canvas units square. Returns
   /// its Guidance.
-  static Guidance* Build(Transform* canvas, Vector2 mapAnchor, Vector2 mapOffset, float mapSide = 220);
+  static Guidance* Build(Transform* canvas, Vector2 mapAnchor, Vector2 mapOffset, float mapSide = 220,
+                         float arrowTop = 6);
 };
 
 }  // namespace engine

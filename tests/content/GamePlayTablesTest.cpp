@@ -19,7 +19,7 @@ const std::string kLevel =
         "objectives": [{"instruction": "Go", "finish": {"template": "FinishMarker", "at": [10, 0],
                                                       "components": [{"type": "ObjectiveTrigger"}]}}],
         "reward": {"tiers": [{"pay": [{"coins": 100}]}]},
-        "items": [{"item": "Roadblock A", "at": [0, 20]}],
+        "items": [{"item": "Roadblock A", "at": [0, 20]}], "keepClear": [{"at": [0, 40], "radius": 12}],
         "route": [{"points": [[10, 0]], "arrive": ["stop", {"wait": 1}, {"click": "GamePlayCanvas/HUD/Pause"}]}]})";
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -73,6 +73,8 @@ TEST_F(GamePlayTablesTest, ABadLevelIsRefusedWithItsFileLevelAndField) {
       {R"({"coins": 100})", R"({"coins": -5})", "level 1: reward.tiers[0].pay[0].coins must be a whole number"},
       {R"("points": [[10, 0]])", R"("points": [])", "level 1: route[0].points needs at least one point"},
       {R"("spawn": {"at": [0, 0]})", R"("spawn": {"at": [0]})", "level 1: spawn.at must be [x, z]"},
+      {R"("radius": 12)", R"("radius": 0)", "level 1: keepClear[0].radius must be a number in [1, 200], not 0"},
+      {R"("at": [0, 40])", R"("centre": [0, 40])", "level 1: keepClear[0].centre is not a field of this table"},
   };
   for (const Case& c : cases) {
     const auto faults = Faults(R"({"levels": [)" + Replace(kLevel, c.from, c.to) + "]}", city);
