@@ -8,6 +8,7 @@
 #include "game/LevelMode.h"
 #include "game/OptionalObject.h"
 #include "game/VehicleAdditions.h"
+#include "game/VehicleSound.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
@@ -100,9 +101,7 @@ void Tarro_GameController::JudgeLevel(int reasonIndex, bool showsPanel, bool fin
     if (finalBlock) {
       SetActive(SFX_Elements.LevelCompleteSFX, true);
       SetActive(Game_Elements.FinalComplete, true);
-      if (auto* car = vehicle::VehicleController::current.get())
-        if (auto* sound = car->GetComponentInChildren<engine::AudioSource>())
-          if (engine::Transform* parent = sound->transform()->parent()) parent->gameObject()->SetActive(false);
+      if (auto* car = vehicle::VehicleController::current.get()) VehicleSound::Silence(car->gameObject());
     } else if (showsPanel) {
       SetActive(Game_Elements.LevelComplete, true);
       SetActive(SFX_Elements.LevelCompleteSFX, true);
@@ -149,8 +148,18 @@ engine::Routine Tarro_GameController::OnLevelStatus() {
       Report(Str("gameplay_", level, "_completed"), currentLevel);
     }
   }
+  co_await FreezeLater();
+}
+
+engine::Routine Tarro_GameController::FreezeLater() {
   co_await engine::WaitForSeconds(kFreezeSeconds);
   engine::Time::SetTimeScale(0);
+}
+
+void Tarro_GameController::FreezeBehindPanel() {
+  GameManager::Instance().PauseTimer();
+  SetActive(SFX_Elements.CountDown, false);
+  StartCoroutine(FreezeLater(), "FreezeLater");
 }
 
 void Tarro_GameController::SetGameOverReason(int reasonIndex) {

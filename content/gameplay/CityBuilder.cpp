@@ -1,5 +1,6 @@
 #include "content/gameplay/CityBuilder.h"
 
+#include "content/gameplay/CityLandmarks.h"
 #include "content/scenes/Shapes.h"
 #include "content/scenes/Widgets.h"
 #include "platform/navigation/NavMeshWalkable.h"
@@ -220,6 +221,7 @@ void Blocks(const CityLayout& city, Transform* root) {
         case Use::Plaza: Plaza(city, block); break;
         case Use::Parking: Parking(city, block, col, row); break;
         case Use::Tower: Tower(city, block); break;
+        case Use::Harbour: CityLandmarks::Harbour(city, block); break;
       }
     }
 }
@@ -243,6 +245,7 @@ GameObject* CityBuilder::Build(const CityLayout& city) {
   Streets(city, root);
   Blocks(city, root);
   Wall(city, root);
+  CityLandmarks::Landmarks(city, root);
   return environment;
 }
 

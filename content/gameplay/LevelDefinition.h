@@ -58,6 +58,8 @@ struct LevelDefinition {
   std::vector<Reward_Data> rewards;
   /// The autopilot's route.
   std::vector<RouteLeg> route;
+  /// Controls the autopilot taps whenever they show (the tutorial's confirm buttons).
+  std::vector<std::string> prompts;
 
   /// The clock's allowance in seconds (0 without a clock).
   int allowance() const { return timeBased ? minutes * 60 + seconds : 0; }

@@ -47,7 +47,7 @@ Transform* Point(const char* name, Transform* root, Vector3 at) {
   return t;
 }
 
-void BuildFigure(GameObject* passenger, engine::Animator* animator) {
+void BuildFigure(GameObject* passenger, engine::Animator* animator, Color shirt = kShirt) {
   GameObject* figure = GameObject::Create("Figure", passenger->transform());
   auto* pose = figure->AddComponent<PassengerPose>();
   pose->animator = animator;
@@ -55,9 +55,9 @@ void BuildFigure(GameObject* passenger, engine::Animator* animator) {
     Transform* hip = Point(s < 0 ? "Left hip" : "Right hip", figure->transform(), {s * 0.1f, kHips, 0});
     Look("Leg", kCube, hip, {0, -kHips * 0.5f, 0}, {kLegWidth, kHips, 0.2f}, kTrousers);
     (s < 0 ? pose->leftLeg : pose->rightLeg) = hip;
-    Look("Arm", kCube, figure->transform(), {s * 0.3f, kHips + kTorso * 0.55f, 0}, {0.1f, 0.58f, 0.12f}, kShirt);
+    Look("Arm", kCube, figure->transform(), {s * 0.3f, kHips + kTorso * 0.55f, 0}, {0.1f, 0.58f, 0.12f}, shirt);
   }
-  Look("Torso", kCube, figure->transform(), {0, kHips + kTorso * 0.5f, 0}, {0.46f, kTorso, 0.26f}, kShirt);
+  Look("Torso", kCube, figure->transform(), {0, kHips + kTorso * 0.5f, 0}, {0.46f, kTorso, 0.26f}, shirt);
   Look("Head", engine::PrimitiveType::Sphere, figure->transform(), {0, kHips + kTorso + kHead * 0.6f, 0},
        {kHead, kHead * 1.1f, kHead}, kSkin);
 }
@@ -111,6 +111,15 @@ GameObject* BuildPassenger(Transform* parent, const char* name, Vector3 position
   }
   BuildFigure(passenger, animator);
   return passenger;
+}
+
+GameObject* BuildCrewFigure(Transform* parent, const char* name, Color shirt, bool walking) {
+  GameObject* crew = GameObject::Create(name, parent);
+  auto* animator = crew->AddComponent<engine::Animator>();
+  animator->SetRuntimeAnimatorController(engine::AnimatorController::Load("Animators/Passenger"));
+  if (walking) animator->SetInteger(Passenger::kState, Passenger::kWalk);
+  BuildFigure(crew, animator, shirt);
+  return crew;
 }
 
 }  // namespace content

@@ -66,10 +66,10 @@ TEST_F(GamePlayTablesTest, ABadLevelIsRefusedWithItsFileLevelAndField) {
       {R"("stop")", R"("jump")", "level 1: route[0].arrive[0] must be \"stop\""},
       {R"("minutes": 1)", R"("minutes": 0)", "level 1: clock allows no time at all"},
       {R"("ObjectiveTrigger")", R"("ObjectiveTriger")", "level 1: objectives[0].finish.components[0].type names no component"},
-      {R"("FinishMarker")", R"("Ramp")", "level 1: objectives[0].finish.template names no kit piece"},
+      {R"("FinishMarker")", R"("Rampa")", "level 1: objectives[0].finish.template names no kit piece"},
       {R"("Roadblock A")", R"("Roadblock Z")", "level 1: items[0].item names no movable object of the city"},
       {R"({"coins": 100})", R"({"coins": -5})", "level 1: reward.tiers[0].pay[0].coins must be a whole number"},
-      {R"("points": [[10, 0]])", R"("points": [])", "level 1: route[0].points needs at least one point"},
+      {R"("points": [[10, 0]])", R"("points": [[10, 0], [900, 0]])", "level 1: route[0].points[1] is [900,0], outside the city"},
       {R"("spawn": {"at": [0, 0]})", R"("spawn": {"at": [0]})", "level 1: spawn.at must be [x, z]"},
   };
   for (const Case& c : cases) {
