@@ -90,7 +90,7 @@ int RunAutoplay(Options options, const AutoplayRequest& request) {
     return 1;
   }
   options.dataDir = folder;
-  BootForTool(options);
+  if (!BootForTool(options)) return 2;
   int code = 0;
   const content::GamePlayContent& content = content::GamePlayContent::Shipped();
   if (!content.faults.empty()) {

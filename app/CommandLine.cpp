@@ -43,6 +43,9 @@ int RunCommandLine(int argc, char** argv) {
       ->excludes(headless);
   cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen instead of opening a window")->excludes(headless);
   cli.add_option("--seed", options.seed, "Seed of the random generator (default 1)");
+  cli.add_option("--threads", options.threads,
+                 "Threads the simulation uses, the main one included (default: one per core)")
+      ->check(CLI::Range(1, 256));
   cli.add_option("--data-dir", options.dataDir, "Folder of the save file and preferences");
   cli.add_option("--content-dir", options.contentDir, "Folder of the game content")->check(CLI::ExistingDirectory);
   cli.add_option("--scene", options.scene, "Start scene (by name)");
@@ -74,6 +77,7 @@ int RunCommandLine(int argc, char** argv) {
   AddMindsCommand(cli, options, action);
   AddLevelsCommand(cli, options, action);
   AddAutoplayCommand(cli, options, action);
+  AddCrowdCommand(cli, options, action);
 
   try {
     cli.parse(argc, argv);

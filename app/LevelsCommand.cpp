@@ -38,7 +38,7 @@ void PrintTable(const char* title, const char* file, const content::LevelTable& 
 }
 
 int RunLevels(const Options& options, const std::string& mode) {
-  BootForTool(options);
+  if (!BootForTool(options)) return 2;
   const content::GamePlayContent& content = content::GamePlayContent::Shipped();
   if (!content.faults.empty()) {
     for (const std::string& fault : content.faults) std::fprintf(stderr, "sirens: %s\n", fault.c_str());

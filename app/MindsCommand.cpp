@@ -34,7 +34,7 @@ std::string Genes(const crowd::DNA::Genes& genes, int from, int count) {
 
 // A freshly drawn genome with its decoded traits and the metabolism it starts with.
 int PrintGenome(const Options& options) {
-  BootForTool(options);
+  if (!BootForTool(options)) return 2;
   auto* body = engine::GameObject::Create("Citizen");
   auto* dna = body->AddComponent<crowd::DNA>();
   auto* metabolism = body->AddComponent<crowd::Metabolism>();

@@ -26,6 +26,7 @@ struct Options {
   bool autopilot = false; ///< the autopilot drives the level
   std::filesystem::path input;   ///< input script played into the run; empty for none
   std::filesystem::path record;  ///< where to write the run's input as a script; empty for nowhere
+  int threads = 0;        ///< worker threads, the main one included (0: one per core)
 };
 
 }  // namespace sirens::app

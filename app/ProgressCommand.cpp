@@ -48,7 +48,7 @@ void PrintPreferences() {
 }
 
 int RunProgress(const Options& options, bool reset) {
-  BootForTool(options);
+  if (!BootForTool(options)) return 2;
   const std::optional<LoadResult> loaded = SceneInitialization::InitializeGame();
   const std::string path = Tarro_SaveLoad::GetSavePath();
   std::printf("Save file: %s\n", path.c_str());

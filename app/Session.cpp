@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include "app/FolderCheck.h"
 #include "app/InputRecorder.h"
 #include "app/InputScript.h"
 #include "app/LevelStart.h"
@@ -49,6 +50,7 @@ engine::EngineConfig ConfigFrom(const Options& options, bool headless) {
   engine::EngineConfig config;
   config.headless = headless;
   config.seed = options.seed;
+  config.threads = options.threads;
   config.dataDir = engine::Application::DefaultDataPath(options.dataDir);
   config.contentDir = FindContent(options.contentDir);
   return config;
@@ -128,10 +130,13 @@ std::optional<LevelChoice> ChoiceFrom(const Options& options, int mode, std::str
 }
 }  // namespace
 
-void BootForTool(const Options& options) {
+bool BootForTool(const Options& options) {
   SetLogLevel(options.logLevel);
   content::RegisterScenes();
-  engine::Engine::Instance().Boot(ConfigFrom(options, true));
+  const engine::EngineConfig config = ConfigFrom(options, true);
+  if (!CheckFolders(config)) return false;
+  engine::Engine::Instance().Boot(config);
+  return true;
 }
 
 int RunSession(const Options& options) {
@@ -151,6 +156,9 @@ int RunSession(const Options& options) {
   std::string error;
   if (!options.input.empty() && !InputScript::Load(options.input, script, error)) return Refuse(error);
 
+  const engine::EngineConfig config = ConfigFrom(options, options.headless);
+  if (!CheckFolders(config)) return 2;
+
   engine::Engine& engine = engine::Engine::Instance();
   // The window keeps to the display's rate unless told otherwise; a screenshot run is automation,
   // which goes as fast as it can draw.
@@ -160,7 +168,7 @@ int RunSession(const Options& options) {
     std::fprintf(stderr, "sirens: %s; use --headless to run without a window\n", window.error().c_str());
     return 1;
   }
-  engine.Boot(ConfigFrom(options, options.headless));
+  engine.Boot(config);
   if (options.headless) engine::AudioSystem::Get().StartOutput(true);
 
   // The gameplay tables are checked at every start: a bad table is refused before anything runs.

@@ -17,5 +17,7 @@ void AddMindsCommand(CLI::App& cli, Options& options, std::function<int()>& acti
 void AddLevelsCommand(CLI::App& cli, Options& options, std::function<int()>& action);
 /// `sirens autoplay`: the autopilot plays levels headless and reports each outcome.
 void AddAutoplayCommand(CLI::App& cli, Options& options, std::function<int()>& action);
+/// `sirens crowd`: a population run headless, with its timeline.
+void AddCrowdCommand(CLI::App& cli, Options& options, std::function<int()>& action);
 
 }  // namespace sirens::app

@@ -5,6 +5,7 @@
 #include "content/scenes/AdsPreviewScene.h"
 #include "content/scenes/ConsentScene.h"
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/FiguresScene.h"
 #include "content/scenes/LevelSelectionScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/PlayerSelectionScene.h"
@@ -22,6 +23,7 @@ constexpr int kSandboxSceneIndex = 9;
 constexpr int kConsentSceneIndex = 10;
 constexpr int kTutorialSceneIndex = 11;
 constexpr int kAdsPreviewSceneIndex = 12;
+constexpr int kFiguresSceneIndex = 13;
 constexpr const char* kConsentScene = "Consent";
 
 void Register(Scenes scene, engine::SceneManager::Builder builder) {
@@ -46,6 +48,7 @@ void RegisterScenes() {
   engine::SceneManager::Register(kConsentScene, kConsentSceneIndex, BuildConsentScene);
   engine::SceneManager::Register(std::string(kTutorialScene), kTutorialSceneIndex, BuildTutorialScene);
   engine::SceneManager::Register("AdsPreview", kAdsPreviewSceneIndex, BuildAdsPreviewScene);
+  engine::SceneManager::Register("Figures", kFiguresSceneIndex, BuildFiguresScene);
 }
 
 // A run starts at the first-run consent dialog, which goes straight on to the splash once accepted.

@@ -1,8 +1,8 @@
 #include "progress/SaveData.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/engine/JsonInt.h"
 
-#include <climits>
+#include <nlohmann/json.hpp>
 
 std::unique_ptr<SaveData> SaveData::Instance;
 
@@ -15,19 +15,12 @@ json PlayersJson(const std::vector<PlayerStats>& players) {
   return list;
 }
 
-bool FitsInt(const json& v) {
-  if (!v.is_number_integer()) return false;
-  if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(INT_MAX);
-  const int64_t n = v.get<int64_t>();
-  return n >= INT_MIN && n <= INT_MAX;
-}
-
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
 bool ReadInt(const json& doc, const char* key, int& field, std::string& error) {
   auto it = doc.find(key);
   if (it == doc.end()) return true;
-  if (!FitsInt(*it)) {
+  if (!engine::FitsInt(*it)) {
     error = Quoted(key) + " is not an integer";
     return false;
   }
@@ -107,7 +100,7 @@ bool SaveData::FromJsonOverwrite(std::string_view text, std::string& error) {
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax fault, or a number too large for a double (1e4649)
     error = std::string("not valid JSON: ") + e.what();
     return false;
   }

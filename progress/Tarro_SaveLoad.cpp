@@ -6,14 +6,15 @@
 
 #include <openssl/evp.h>
 
+#include <filesystem>
+
 namespace {
 constexpr std::string_view kModifiedWarning = "Save file modification detected, Resetting your progress !";
 
-// Puts a fresh record into the slot and writes it, as after a detected edit.
+// Puts a fresh record into the slot and writes it.
 void ResetToDefaults() {
   SaveData::Instance = std::make_unique<SaveData>();
   Tarro_SaveLoad::SaveProgress();
-  engine::Debug::LogWarning(kModifiedWarning);
 }
 }  // namespace
 
@@ -61,26 +62,34 @@ void Tarro_SaveLoad::SaveProgress() {
 Tarro_SaveLoad::LoadResult Tarro_SaveLoad::LoadProgress() {
   if (!SaveData::Instance) SaveData::Instance = std::make_unique<SaveData>();
   const std::string path = GetSavePath();
-  if (!engine::Files::Exists(path)) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) {
     engine::Debug::Log("New Game Creation Successful --> " + path);
     SaveProgress();
     return LoadResult::NewGame;
   }
 
+  // Something is there: a record to check, or something that is not one (a folder, a damaged file).
+  std::string error = std::filesystem::is_regular_file(status) ? "it cannot be read"
+                      : std::filesystem::is_directory(status)  ? "it is a folder, not a file"
+                                                               : "it is not a regular file";
   const std::optional<std::string> text = engine::Files::ReadAllText(path);
-  std::string error = "it cannot be read";
   if (text && SaveData::Instance->FromJsonOverwrite(*text, error)) {
     if (HashGenerator(SaveObjectJSON()) == SaveData::Instance->hashOfSaveData) return LoadResult::Matched;
     DeleteProgress();
     ResetToDefaults();
+    engine::Debug::LogWarning(kModifiedWarning);
     return LoadResult::Modified;
   }
 
-  // Not a record at all: keep the player's file beside the new one instead of deleting it.
+  // Not a record at all: keep what is there beside the new file instead of deleting it.
   if (auto aside = engine::Files::MoveAside(path, ".corrupt"))
-    engine::Debug::LogWarning("Save file " + path + " is unreadable (" + error + "); kept as " + aside->string());
+    engine::Debug::LogWarning("Save file " + path + " is unreadable (" + error + "); kept as " + aside->string() +
+                              ", progress reset to defaults");
   else
-    engine::Debug::LogError("Save file " + path + " is unreadable (" + error + ") and could not be moved aside");
+    engine::Debug::LogError("Save file " + path + " is unreadable (" + error +
+                            ") and could not be moved aside; progress reset to defaults");
   ResetToDefaults();
   return LoadResult::Unreadable;
 }

@@ -15,7 +15,7 @@ class Tarro_SaveLoad {
     NewGame,     ///< no file: a new one was written with the record as it was
     Matched,     ///< the file's hash matched; nothing was written
     Modified,    ///< the hash did not match: progress reset to defaults and the file rewritten
-    Unreadable,  ///< the file was not a readable record: kept aside as ".corrupt", progress reset
+    Unreadable,  ///< not a readable record (or not a file at all): kept aside as ".corrupt", progress reset
   };
 
   Tarro_SaveLoad() = delete;

@@ -1,92 +1,38 @@
 // The pedestrians' bodies at scale: a headless frame of 100, 1,000 and 10,000 citizens walking to
-// far destinations (bodies only: genome, metabolism and mind parts are made, but no behaviour loop
-// runs) against the bare crowd step of as many navigation agents with the same settings on the
-// same town; and the generation of 1,000 citizens. Every case warms up for the same number of
-// frames and then times a fixed number of them; the counter "walking" is how many agents move
-// along a path during the timed frames.
-#include "bench/support/BenchScene.h"
-#include "bench/support/RatioMain.h"
+// far destinations (bodies only: genome, metabolism and mind parts are made, but their minds'
+// clocks are stopped) against the bare crowd step of as many navigation agents with the same
+// settings on the same town; and the generation of 1,000 citizens. Every case warms up for the
+// same number of frames and then times a fixed number of them; the counter "walking" is how many
+// agents move along a path during the timed frames.
+#include "bench/crowd/CrowdTown.h"
 
-#include "crowd/minds/MarkovTemplate.h"
-#include "crowd/population/CitizenFactory.h"
-#include "crowd/population/GajoCitizen.h"
+#include "crowd/minds/BehaviorAI.h"
 #include "crowd/population/Navigation.h"
 #include "crowd/population/WalkerAI.h"
-#include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Resources.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
-#include "platform/navigation/NavMeshWalkable.h"
 #include "platform/navigation/NavigationSystem.h"
-#include "platform/physics/BoxCollider.h"
+
+#include <benchmark/benchmark.h>
 
 #include <vector>
 
 using namespace engine;
+using namespace sirens::bench;
 
 namespace {
 
-constexpr float kHalf = 100.0f;
 constexpr float kFrame = 1.0f / 60.0f;
 // Frames before timing (paths planned, bodies under way), and frames timed.
 constexpr int kWarmUp = 120, kTimed = 60;
 
-// A 200 × 200 ground with blocks of 8 × 8 on a 20-metre grid, as the navigation benchmark has it.
-void Town() {
-  GameObject* ground = GameObject::Create("Ground");
-  ground->transform()->SetPosition({0, -0.1f, 0});
-  ground->AddComponent<BoxCollider>()->SetSize({2 * kHalf, 0.2f, 2 * kHalf});
-  ground->AddComponent<NavMeshWalkable>();
-  for (int x = -4; x <= 4; ++x)
-    for (int z = -4; z <= 4; ++z) {
-      GameObject* b = GameObject::Create("Block");
-      b->transform()->SetPosition({20.0f * static_cast<float>(x) + 10, 5, 20.0f * static_cast<float>(z) + 10});
-      b->AddComponent<BoxCollider>()->SetSize({8, 10, 8});
-    }
-}
-
-Vector3 SomewhereOnTheGround() {
-  for (;;) {
-    const Vector3 p(Random::Range(-kHalf + 2, kHalf - 2), 0, Random::Range(-kHalf + 2, kHalf - 2));
-    NavMeshHit hit;
-    if (NavMesh::SamplePosition(p, hit, 1.0f, NavMesh::AllAreas)) return hit.position;
-  }
-}
-
-// A figure with a rig and a head, as the character templates are.
-GameObject* Figure() {
-  TemplateScope scope;
-  GameObject* root = GameObject::Create("Citizen");
-  root->AddComponent<Animator>();
-  GameObject::Create("Head", root->transform())->transform()->SetLocalPosition({0, 1.6f, 0});
-  return root;
-}
-
-// The factory's set-up of a fresh population on the town: its template, 50 anchors, the template
-// of the minds' chains.
-GameObject* Population() {
-  sirens::bench::StartScene("CrowdBodiesBench", Town);
-  crowd::CitizenFactory::resetPopulation();
-  crowd::MarkovTemplate().init();
-  for (int a = 0; a < 50; ++a) {
-    GameObject* anchor = GameObject::Create("Anchor");
-    anchor->transform()->SetPosition(SomewhereOnTheGround());
-    crowd::CitizenFactory::anchors_Production.emplace_back(anchor);
-  }
-  GameObject* figure = Figure();
-  crowd::CitizenFactory::listaTemplates_Adults_Production.emplace_back(figure);
-  return figure;
-}
-
-// A citizen as the factory makes one, at p.
-crowd::GajoCitizen* MakeCitizen(const GameObject& figure, const Vector3& p) {
-  GameObject* copy = Object::Instantiate(&figure, p, Quat::Identity());
-  auto* c = copy->AddComponent<crowd::GajoCitizen>();
-  c->init(crowd::CitizenFactory::qtGajosSinceBeginning++, nullptr);
-  crowd::CitizenFactory::listaGajos.emplace_back(c);
+// A citizen walking as a body alone: its mind's clock is stopped.
+crowd::GajoCitizen* Body(const GameObject& figure, const Vector3& p) {
+  crowd::GajoCitizen* c = MakeCitizen(figure, p);
+  c->StopCoroutine(c->behavior->dispatcherRoutine);
   return c;
 }
 
@@ -96,7 +42,7 @@ bool Walking(const NavMeshAgent& a) { return a.hasPath() && Vec3::Magnitude(a.ve
 void BM_CitizensFrame(benchmark::State& state) {
   const GameObject* figure = Population();
   std::vector<crowd::GajoCitizen*> citizens;
-  for (int i = 0; i < state.range(0); ++i) citizens.push_back(MakeCitizen(*figure, SomewhereOnTheGround()));
+  for (int i = 0; i < state.range(0); ++i) citizens.push_back(Body(*figure, SomewhereOnTheGround()));
   Engine& engine = Engine::Instance();
   engine.Frame();  // first-frame settings
   for (crowd::GajoCitizen* c : citizens) {
@@ -156,11 +102,3 @@ void BM_Generate1000(benchmark::State& state) {
 BENCHMARK(BM_Generate1000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  return sirens::bench::RunWithRatios(argc, argv,
-                                      {{"BM_CitizensFrame/100/iterations:60", "BM_BareCrowdStep/100/iterations:60"},
-                                       {"BM_CitizensFrame/1000/iterations:60", "BM_BareCrowdStep/1000/iterations:60"},
-                                       {"BM_CitizensFrame/10000/iterations:60", "BM_BareCrowdStep/10000/iterations:60"},
-                                       {"BM_CitizensFrame/10000/iterations:60", "BM_CitizensFrame/1000/iterations:60"}});
-}

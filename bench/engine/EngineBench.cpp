@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 
+#include <vector>
 
 using namespace engine;
 
@@ -73,6 +74,25 @@ void BM_FrameResuming(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameResuming)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The end of a frame that destroys N root objects with a child each (the scene's objects are made
+// again, untimed, before each frame). The destroy queue's cost should grow in step with N.
+void BM_DestroyMany(benchmark::State& state) {
+  sirens::bench::StartScene("BenchScene");
+  std::vector<GameObject*> roots(static_cast<size_t>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (GameObject*& root : roots) {
+      root = GameObject::Create("root");
+      GameObject::Create("child", root->transform())->AddComponent<Passive>();
+    }
+    for (GameObject* root : roots) Object::Destroy(root);
+    state.ResumeTiming();
+    Engine::Instance().Frame();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DestroyMany)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,5 +100,6 @@ int main(int argc, char** argv) {
                                       {{"BM_Frame/10000", "BM_Frame/0"},
                                        {"BM_FramePending/10000", "BM_FramePending/0"},
                                        {"BM_FrameResuming/10000", "BM_FrameResuming/0"},
-                                       {"BM_FrameResuming/10000", "BM_Frame/10000"}});
+                                       {"BM_FrameResuming/10000", "BM_Frame/10000"},
+                                       {"BM_DestroyMany/20000", "BM_DestroyMany/10000"}});
 }

@@ -1,10 +1,19 @@
-// The navigation floor of the pedestrian simulation: one crowd step with 1,000 and 10,000 agents
-// walking to far destinations on a 200 × 200 ground with scattered buildings, and the bake itself.
+// The navigation share of the pedestrian simulation: crowd steps of 1,000 and 10,000 agents walking
+// to far destinations on a 200 × 200 ground with scattered buildings, and the bake itself.
+// Every crowd case runs the same fixed number of steps after the same warm-up, so cases differ in
+// size and settings only, never in phase; each reports how many agents walk a planned path and how
+// many still wait for one. The floor is a bare DetourCrowd of the same agents and settings on one
+// core, measured in the same run; the project's crowd runs on 1, 2 and all of the machine's cores,
+// without a camera (every agent at its own avoidance quality) and with a main camera over the
+// town's middle (agents beyond 50 m of it at low quality).
 #include "bench/support/BenchScene.h"
 #include "bench/support/RatioMain.h"
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SystemInfo.h"
+#include "platform/engine/WorkerPool.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBaker.h"
@@ -12,12 +21,23 @@
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
 
+#include <recastnavigation/DetourCommon.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
 namespace {
 
 constexpr float kHalf = 100.0f;
+constexpr float kStep = 1.0f / 60.0f;
+// Four seconds of walking before the measured second: time for every agent of the project's crowd
+// to get its whole path (64 searches per step), and nobody arrives (the trips are about 100 m).
+constexpr int kWarmUpSteps = 240;
+constexpr int kMeasuredSteps = 60;
 
 void Town() {
   GameObject* ground = GameObject::Create("Ground");
@@ -33,7 +53,6 @@ void Town() {
     }
 }
 
-
 Vector3 SomewhereOnTheGround() {
   for (;;) {
     const Vector3 p(Random::Range(-kHalf + 2, kHalf - 2), 0, Random::Range(-kHalf + 2, kHalf - 2));
@@ -42,30 +61,133 @@ Vector3 SomewhereOnTheGround() {
   }
 }
 
-// One navigation step (1/60 s) of n agents avoiding each other at the given quality (4 highest,
-// 1 lowest), after two seconds of walking so that paths are planned.
-void BM_CrowdStep(benchmark::State& state) {
+// The town with n agents of the given avoidance quality (4 highest, 1 lowest), each sent to the
+// point opposite its start, and a main camera 20 m over its middle when asked.
+std::vector<NavMeshAgent*> Populate(int n, int quality, bool camera = false) {
   sirens::bench::StartScene("CrowdBench", Town);
+  if (camera) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->tag = "MainCamera";
+    eye->transform()->SetPosition({0, 20, 0});
+    eye->AddComponent<Camera>();
+  }
   std::vector<NavMeshAgent*> agents;
-  for (int i = 0; i < state.range(0); ++i) {
+  for (int i = 0; i < n; ++i) {
     GameObject* go = GameObject::Create("Walker");
     go->transform()->SetPosition(SomewhereOnTheGround());
     agents.push_back(go->AddComponent<NavMeshAgent>());
-    agents.back()->SetObstacleAvoidanceType(static_cast<ObstacleAvoidanceType>(state.range(1)));
+    agents.back()->SetObstacleAvoidanceType(static_cast<ObstacleAvoidanceType>(quality));
   }
   for (NavMeshAgent* a : agents) a->SetDestination(-a->transform()->position());
+  return agents;
+}
+
+bool Waiting(const dtCrowdAgent& a) {
+  return a.targetState == DT_CROWDAGENT_TARGET_REQUESTING || a.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+         a.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+// Walking: on its whole planned path and moving.
+bool Walking(const dtCrowdAgent& a) { return a.targetState == DT_CROWDAGENT_TARGET_VALID && dtVlen(a.vel) > 0.1f; }
+
+template <typename Agents>
+void CountWalkers(benchmark::State& state, const Agents& agents) {
+  int walking = 0, waiting = 0;
+  for (const dtCrowdAgent* a : agents) {
+    walking += Walking(*a);
+    waiting += Waiting(*a);
+  }
+  state.counters["walking"] = walking;
+  state.counters["waiting"] = waiting;
+}
+
+// Steps of the project's crowd, agents × avoidance quality × camera × threads, through the
+// navigation system's step (with its per-agent speed and transform passes).
+void BM_Crowd(benchmark::State& state) {
+  const std::vector<NavMeshAgent*> agents =
+      Populate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+  WorkerPool::Instance().SetThreads(static_cast<int>(state.range(3)));
   NavigationSystem& nav = NavigationSystem::Get();
-  for (int i = 0; i < 120; ++i) nav.NavigationStep(1.0f / 60.0f);
-  for (auto _ : state) nav.NavigationStep(1.0f / 60.0f);
+  for (int i = 0; i < kWarmUpSteps; ++i) nav.NavigationStep(kStep);
+  for (auto _ : state) nav.NavigationStep(kStep);
+  std::vector<const dtCrowdAgent*> records;
+  for (const NavMeshAgent* a : agents) records.push_back(nav.CrowdAgent(a));
+  CountWalkers(state, records);
+  state.counters["bytes/agent"] = static_cast<double>(nav.crowd()->stateBytes()) / static_cast<double>(agents.size());
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_CrowdStep)
+
+// The same agents, settings and targets in a bare DetourCrowd on a mesh baked alike, on one core.
+void BM_DetourFloor(benchmark::State& state) {
+  const std::vector<NavMeshAgent*> agents =
+      Populate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  NavigationSystem& nav = NavigationSystem::Get();
+  NavMeshPtr mesh = NavMeshBaker::Build(NavMeshBaker::Collect(), nav.settings());
+  CrowdPtr crowd(dtAllocCrowd());
+  if (!mesh || !crowd || !crowd->init(static_cast<int>(agents.size()), 1.0f, mesh.get())) {
+    state.SkipWithError("no bare crowd");
+    return;
+  }
+  for (int i = 0; i < DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS; ++i)
+    crowd->setObstacleAvoidanceParams(i, &nav.crowd()->obstacleAvoidanceParams(i));
+  *crowd->getEditableFilter(0) = nav.crowd()->filter(0);
+  std::vector<const dtCrowdAgent*> records;
+  for (const NavMeshAgent* a : agents) {
+    const dtCrowdAgent* ours = nav.CrowdAgent(a);
+    const int index = crowd->addAgent(ours->npos, &ours->params);
+    crowd->requestMoveTarget(index, ours->targetRef, ours->targetPos);
+    records.push_back(crowd->getAgent(index));
+  }
+  for (int i = 0; i < kWarmUpSteps; ++i) crowd->update(kStep, nullptr);
+  for (auto _ : state) crowd->update(kStep, nullptr);
+  CountWalkers(state, records);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Crowds measured: 1,000 and 10,000 agents at the highest avoidance quality, 10,000 at the lowest,
+// and 10,000 at the highest around a camera (the floor has no camera: it runs the others).
+struct Case {
+  int agents, quality;
+  bool camera;
+};
+const std::vector<Case> kCases = {{1000, 4, false}, {10000, 4, false}, {10000, 1, false}, {10000, 4, true}};
+
+std::vector<int> ThreadCounts() {
+  const std::set<int> counts = {1, 2, SystemInfo::processorCount()};
+  return {counts.begin(), counts.end()};
+}
+
+std::string CrowdName(int agents, int quality, int threads, bool camera = false) {
+  return "BM_Crowd/agents:" + std::to_string(agents) + "/avoidance:" + std::to_string(quality) +
+         "/camera:" + std::to_string(camera) + "/threads:" + std::to_string(threads);
+}
+
+std::string FloorName(int agents, int quality) {
+  return "BM_DetourFloor/agents:" + std::to_string(agents) + "/avoidance:" + std::to_string(quality);
+}
+
+void CrowdCases(benchmark::internal::Benchmark* b) {
+  for (const Case& c : kCases)
+    for (int threads : ThreadCounts()) b->Args({c.agents, c.quality, c.camera, threads});
+}
+
+void FloorCases(benchmark::internal::Benchmark* b) {
+  for (const Case& c : kCases)
+    if (!c.camera) b->Args({c.agents, c.quality});
+}
+
+BENCHMARK(BM_DetourFloor)
     ->ArgNames({"agents", "avoidance"})
-    ->Args({1000, 4})
-    ->Args({1000, 1})
-    ->Args({10000, 4})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->Apply(FloorCases)
+    ->Iterations(kMeasuredSteps)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Crowd)
+    ->ArgNames({"agents", "avoidance", "camera", "threads"})
+    ->Apply(CrowdCases)
+    ->Iterations(kMeasuredSteps)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Baking the town's mesh (the bake itself, not the cache that keeps its result).
 void BM_Bake(benchmark::State& state) {
@@ -75,11 +197,24 @@ void BM_Bake(benchmark::State& state) {
 }
 BENCHMARK(BM_Bake)->Unit(benchmark::kMillisecond);
 
+// Each crowd against its floor; the speed-up from threads; size and quality at a fixed phase.
+std::vector<std::pair<std::string, std::string>> Ratios() {
+  const int cores = SystemInfo::processorCount();
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const Case& c : kCases)
+    for (int threads : ThreadCounts())
+      pairs.emplace_back(CrowdName(c.agents, c.quality, threads, c.camera), FloorName(c.agents, c.quality));
+  for (int threads : ThreadCounts())
+    if (threads > 1) pairs.emplace_back(CrowdName(10000, 4, 1), CrowdName(10000, 4, threads));
+  pairs.emplace_back(FloorName(10000, 4), FloorName(1000, 4));
+  pairs.emplace_back(CrowdName(10000, 4, 1), CrowdName(1000, 4, 1));
+  pairs.emplace_back(CrowdName(10000, 4, cores), CrowdName(1000, 4, cores));
+  pairs.emplace_back(FloorName(10000, 1), FloorName(10000, 4));
+  pairs.emplace_back(CrowdName(10000, 1, 1), CrowdName(10000, 4, 1));
+  pairs.emplace_back(CrowdName(10000, 4, 1, true), CrowdName(10000, 4, 1));
+  return pairs;
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  return sirens::bench::RunWithRatios(
-      argc, argv,
-      {{"BM_CrowdStep/agents:10000/avoidance:4/min_time:2.000", "BM_CrowdStep/agents:1000/avoidance:4/min_time:2.000"},
-       {"BM_CrowdStep/agents:1000/avoidance:4/min_time:2.000", "BM_CrowdStep/agents:1000/avoidance:1/min_time:2.000"}});
-}
+int main(int argc, char** argv) { return sirens::bench::RunWithRatios(argc, argv, Ratios()); }

@@ -1,6 +1,10 @@
 #pragma once
 // A benchmark main that runs every benchmark, prints Google Benchmark's usual table, then the
 // ratios a program asks for, from the same run: "A / B = r" for each pair of benchmark names.
+// A benchmark is named by its function and arguments ("BM_Step/agents:1000"), without the
+// min-time, iteration, repetition or real-time suffixes. Its time is the mean over repetitions:
+// Google Benchmark's own mean where it reports one (also under --benchmark_report_aggregates_only),
+// else the mean of the repetitions reported.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,26 +15,54 @@
 
 namespace sirens::bench {
 
-/// Console reporter that also keeps each benchmark's real time per iteration.
+/// Console reporter that also keeps each benchmark's mean real time per iteration.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean") times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs) {
+      if (r.error_occurred) continue;
+      Time& t = times_[Key(r)];
+      if (r.run_type == Run::RT_Iteration) {
+        t.sum += r.GetAdjustedRealTime();
+        ++t.repetitions;
+      } else if (r.aggregate_name == "mean") {
+        t.mean = r.GetAdjustedRealTime();
+        t.hasMean = true;
+      }
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   /// Prints numerator / denominator for each pair that ran.
   void PrintRatios(const std::vector<std::pair<std::string, std::string>>& pairs) const {
-    std::printf("\nRatios (same run):\n");
+    std::printf("\nRatios (same run, mean real time):\n");
     for (const auto& [num, den] : pairs) {
-      auto a = times_.find(num), b = times_.find(den);
-      if (a == times_.end() || b == times_.end() || b->second == 0) continue;
-      std::printf("  %-50s / %-40s = %8.2f\n", num.c_str(), den.c_str(), a->second / b->second);
+      const double a = MeanOf(num), b = MeanOf(den);
+      if (a <= 0 || b <= 0) continue;
+      std::printf("  %-50s / %-40s = %8.2f\n", num.c_str(), den.c_str(), a / b);
     }
   }
 
  private:
-  std::map<std::string, double> times_;
+  struct Time {
+    double sum = 0;
+    int repetitions = 0;
+    double mean = 0;
+    bool hasMean = false;
+  };
+
+  static std::string Key(const Run& r) {
+    return r.run_name.args.empty() ? r.run_name.function_name : r.run_name.function_name + "/" + r.run_name.args;
+  }
+  // The benchmark's mean time, or 0 when it did not run.
+  double MeanOf(const std::string& name) const {
+    auto it = times_.find(name);
+    if (it == times_.end()) return 0;
+    const Time& t = it->second;
+    if (t.hasMean) return t.mean;
+    return t.repetitions > 0 ? t.sum / t.repetitions : 0;
+  }
+
+  std::map<std::string, Time> times_;
 };
 
 /// Runs the benchmarks and prints the ratios; returns the exit code.

@@ -6,6 +6,7 @@
 namespace content {
 
 using engine::Str;
+using engine::TableReader;
 
 namespace {
 constexpr std::string_view kUses = "BPFHCLTW";
@@ -52,7 +53,7 @@ CityLayout CityLayout::Read(TableReader& reader, std::string_view text) {
       city.maxBuildingHeight = (*heights)[1].get<float>();
     } else {
       reader.Fail("buildingHeight", Str("must be [lowest, highest] in metres, 3 ≤ lowest ≤ highest ≤ 300, not ",
-                                        heights->dump()));
+                                        TableReader::Shown(*heights)));
     }
   }
   if (city.pavement * 2 >= city.blockSize) reader.Fail("pavement", "leaves no room on the blocks");
@@ -67,7 +68,7 @@ CityLayout CityLayout::Read(TableReader& reader, std::string_view text) {
                         row.get_ref<const std::string&>().find_first_not_of(kUses) == std::string::npos;
       if (!good) {
         reader.Fail(field, Str("must be ", city.blocks, " letters among ", kUses, " (B buildings, P park, F fire ",
-                               "station, H hospital, C plaza, L parking lot, T tower, W harbour), not ", row.dump()));
+                               "station, H hospital, C plaza, L parking lot, T tower, W harbour), not ", TableReader::Shown(row)));
         continue;
       }
       city.plan.push_back(row.get<std::string>());

@@ -3,7 +3,7 @@
 // blocks between streets, a plan saying what stands on each block, its landmarks, and the movable
 // objects the levels may place. The city is centred on the origin, x to the east and z to the north.
 #include "content/gameplay/LevelObjectDefinition.h"
-#include "content/gameplay/TableReader.h"
+#include "platform/engine/TableReader.h"
 
 #include <string>
 #include <vector>
@@ -58,7 +58,7 @@ struct CityLayout {
   const LevelObjectDefinition* Movable(std::string_view name) const;
 
   /// Reads the city table from JSON text; faults go to reader.
-  static CityLayout Read(TableReader& reader, std::string_view text);
+  static CityLayout Read(engine::TableReader& reader, std::string_view text);
 };
 
 }  // namespace content

@@ -7,6 +7,7 @@
 namespace content {
 
 using engine::Str;
+using engine::TableReader;
 using json = nlohmann::json;
 
 namespace {

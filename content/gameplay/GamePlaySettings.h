@@ -3,7 +3,7 @@
 // navigation buttons lead, the pauses before the outcome panels, and the game-over reasons (with
 // the one a passenger who cannot reach the vehicle gives).
 #include "common/Scenes.h"
-#include "content/gameplay/TableReader.h"
+#include "platform/engine/TableReader.h"
 
 #include <string>
 #include <vector>
@@ -45,7 +45,7 @@ struct GamePlaySettings {
   int passengerStuckReason = 0;
 
   /// Reads the table from JSON text; faults go to reader.
-  static GamePlaySettings Read(TableReader& reader, std::string_view text);
+  static GamePlaySettings Read(engine::TableReader& reader, std::string_view text);
 };
 
 }  // namespace content

@@ -10,6 +10,7 @@ namespace content {
 
 using engine::Quaternion;
 using engine::Str;
+using engine::TableReader;
 using engine::Vector3;
 
 namespace {

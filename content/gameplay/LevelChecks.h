@@ -5,7 +5,7 @@
 // respawn points, and none of them may lie inside a fail zone ("FailCollider"), or a vehicle sent
 // back there would fall in again.
 #include "content/gameplay/LevelDefinition.h"
-#include "content/gameplay/TableReader.h"
+#include "platform/engine/TableReader.h"
 
 namespace content {
 
@@ -15,7 +15,7 @@ class LevelChecks {
   LevelChecks() = delete;
 
   /// Reports level's faults to reader, each naming the field.
-  static void Check(TableReader& reader, const LevelDefinition& level);
+  static void Check(engine::TableReader& reader, const LevelDefinition& level);
 };
 
 }  // namespace content

@@ -13,6 +13,8 @@ using engine::GameObject;
 using engine::Str;
 using json = nlohmann::json;
 using Type = ComponentField::Type;
+using engine::TableReader;
+using engine::Vector3;
 
 namespace {
 std::string TemplateName(std::string_view piece) { return Str("Kit/", piece); }
@@ -68,7 +70,7 @@ bool TextList(TableReader& reader, const json& entry, std::string_view field, co
     good = (*list)[i].is_string() && !(*list)[i].get_ref<const std::string&>().empty();
   if (!good)
     reader.Fail(at, Str("must be a list of ", f.lo, " to ", f.hi, f.type == Type::Objects ? " object names" : " texts",
-                        ", not ", list->dump()));
+                        ", not ", TableReader::Shown(*list)));
   return good;
 }
 

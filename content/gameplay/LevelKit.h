@@ -5,8 +5,8 @@
 // with its fields checked when the table is read.
 #include "content/gameplay/LevelComponents.h"
 #include "content/gameplay/LevelObjectDefinition.h"
-#include "content/gameplay/TableReader.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/TableReader.h"
 
 #include <string>
 #include <string_view>
@@ -40,7 +40,7 @@ class LevelKit {
   static engine::GameObject* MakePiece(const LevelObjectDefinition& def);
 
   /// Reads a component entry { "type": ..., fields } at field into out, checking its type and fields.
-  static bool ReadComponent(TableReader& reader, const nlohmann::json& entry, std::string_view field,
+  static bool ReadComponent(engine::TableReader& reader, const nlohmann::json& entry, std::string_view field,
                             ComponentDefinition& out);
   /// Adds to out the level objects def's fields name.
   static void References(const ComponentDefinition& def, std::vector<Reference>& out);

@@ -18,6 +18,7 @@ namespace content {
 using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Str;
+using engine::TableReader;
 using json = nlohmann::json;
 using Collider = LevelObjectDefinition::Collider;
 

@@ -3,9 +3,9 @@
 // from them.
 #include "content/gameplay/LevelComponents.h"
 #include "content/gameplay/LevelObjectDefinition.h"
-#include "content/gameplay/TableReader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/TableReader.h"
 
 #include <string_view>
 #include <vector>
@@ -19,10 +19,10 @@ class LevelObjects {
 
   /// Reads the object entry at field into out. Its "at" must lie within ±half on x and z (the
   /// city's extent; children are placed relative to their parent and are not bounded). False on a fault.
-  static bool Read(TableReader& reader, const nlohmann::json& entry, std::string_view field, float half,
+  static bool Read(engine::TableReader& reader, const nlohmann::json& entry, std::string_view field, float half,
                    LevelObjectDefinition& out);
   /// Reads a list of object entries at field.
-  static bool ReadList(TableReader& reader, const nlohmann::json& list, std::string_view field, float half,
+  static bool ReadList(engine::TableReader& reader, const nlohmann::json& list, std::string_view field, float half,
                        std::vector<LevelObjectDefinition>& out);
   /// A component still to be added to a built object.
   struct Pending {

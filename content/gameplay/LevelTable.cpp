@@ -5,11 +5,10 @@
 #include "game/LevelGroups.h"
 #include "platform/engine/Text.h"
 
-#include <cmath>
-
 namespace content {
 
 using engine::Str;
+using engine::TableReader;
 using json = nlohmann::json;
 
 namespace {
@@ -129,7 +128,7 @@ bool ReadAction(TableReader& reader, const json& a, const std::string& field, Ro
     return reader.Text(a, field, "see", out.path, true) && reader.Text(a, field, "text", out.text, false);
   }
   reader.Fail(field, Str("must be \"stop\", \"boarded\", {\"wait\": seconds}, {\"click\": \"path of a control\"} or ",
-                         "{\"see\": \"path of an object\", \"text\": \"what it reads\"}, not ", a.dump()));
+                         "{\"see\": \"path of an object\", \"text\": \"what it reads\"}, not ", TableReader::Shown(a)));
   return false;
 }
 
@@ -150,12 +149,8 @@ void ReadRoute(TableReader& reader, const json& entry, const CityLayout& city, L
     if (const json* points = reader.Member(l, field, "points", false); points && reader.Array(*points, pointsField)) {
       for (size_t j = 0; j < points->size(); ++j) {
         engine::Vector3 p;
-        const std::string at = TableReader::Index(pointsField, j);
-        if (!reader.Point((*points)[j], at, p, false)) continue;
-        if (std::fabs(p.x) > city.half() || std::fabs(p.z) > city.half())
-          reader.Fail(at, Str("is ", (*points)[j].dump(), ", outside the city (x and z must lie within ", -city.half(),
-                              " to ", city.half(), ")"));
-        leg.points.push_back(p);
+        if (reader.PointWithin((*points)[j], TableReader::Index(pointsField, j), p, city.half(), false))
+          leg.points.push_back(p);
       }
     }
     if (const json* arrive = reader.Member(l, field, "arrive", false);
@@ -175,7 +170,7 @@ void ReadPrompts(TableReader& reader, const json& entry, LevelDefinition& level)
   for (size_t i = 0; i < prompts->size(); ++i) {
     const json& p = (*prompts)[i];
     if (!p.is_string() || p.get_ref<const std::string&>().empty()) {
-      reader.Fail(TableReader::Index("prompts", i), Str("must be the path of a control, not ", p.dump()));
+      reader.Fail(TableReader::Index("prompts", i), Str("must be the path of a control, not ", TableReader::Shown(p)));
       continue;
     }
     level.prompts.push_back(p.get<std::string>());

@@ -3,7 +3,7 @@
 // exactly one entry per level, in order, every field checked, every point inside the city.
 #include "content/gameplay/CityLayout.h"
 #include "content/gameplay/LevelDefinition.h"
-#include "content/gameplay/TableReader.h"
+#include "platform/engine/TableReader.h"
 
 #include <string_view>
 #include <vector>
@@ -16,7 +16,7 @@ struct LevelTable {
   std::vector<LevelDefinition> levels;
 
   /// Reads a table of expected levels from JSON text, checking places against city; faults go to reader.
-  static LevelTable Read(TableReader& reader, std::string_view text, const CityLayout& city, int expected);
+  static LevelTable Read(engine::TableReader& reader, std::string_view text, const CityLayout& city, int expected);
 };
 
 }  // namespace content

@@ -1,10 +1,10 @@
 #include "content/scenes/CharacterTemplates.h"
 
 #include "content/scenes/Shapes.h"
-#include "content/scenes/TableReader.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/TableReader.h"
 #include "platform/engine/Text.h"
 
 namespace content {
@@ -29,18 +29,18 @@ struct Character {
   Color accent = Color::White();  // a worker's hat and vest, a merchant's apron and cap
 };
 
-Character ReadCharacter(const nlohmann::json& e, const TableReader& r) {
+Character ReadCharacter(const nlohmann::json& e, engine::TableReader& r) {
   Character c;
-  r.KnownKeys(e, {"name", "kind", "height", "skin", "hair", "shirt", "trousers", "accent"});
-  r.Read(e, "name", c.name);
-  r.Choice(e, "kind", c.kind,
+  r.KnownKeys(e, "", {"name", "kind", "height", "skin", "hair", "shirt", "trousers", "accent"});
+  r.Text(e, "", "name", c.name, false);
+  r.Choice(e, "", "kind", c.kind,
            {{"adult", Kind::Adult}, {"child", Kind::Child}, {"worker", Kind::Worker}, {"merchant", Kind::Merchant}});
-  r.Read(e, "height", c.height, 0.8f, 2.2f);
-  r.Read(e, "skin", c.skin);
-  r.Read(e, "hair", c.hair);
-  r.Read(e, "shirt", c.shirt);
-  r.Read(e, "trousers", c.trousers);
-  r.Read(e, "accent", c.accent);
+  r.Number(e, "", "height", c.height, 0.8f, 2.2f, false);
+  r.Colour(e, "", "skin", c.skin, false);
+  r.Colour(e, "", "hair", c.hair, false);
+  r.Colour(e, "", "shirt", c.shirt, false);
+  r.Colour(e, "", "trousers", c.trousers, false);
+  r.Colour(e, "", "accent", c.accent, false);
   return c;
 }
 
@@ -82,23 +82,17 @@ GameObject* BuildFigure(const Character& c) {
 std::string CharacterResource(std::string_view name) { return std::string(kCharactersFolder) + std::string(name); }
 
 void RegisterCharacterTemplates() {
-  const auto table = TableReader::Open(kFile);
-  if (!table) return;
-  const auto list = table->find("characters");
-  if (list == table->end() || !list->is_array()) {
-    engine::Debug::LogWarning(engine::Str(kFile, ": 'characters' must be a list; no character templates"));
-    return;
-  }
+  engine::TableReader reader(kFile, engine::TablePolicy::Warn);
+  const auto table = reader.Open();
+  const nlohmann::json* list = table ? reader.List(*table, "", "characters", true) : nullptr;
+  if (!list) return;
+  reader.KnownKeys(*table, "", {"characters"});
   for (size_t i = 0; i < list->size(); ++i) {
-    const nlohmann::json& e = (*list)[i];
-    const TableReader reader(kFile, engine::Str("character ", i));
-    if (!e.is_object()) {
-      reader.Fault("", "is not an object; skipped");
-      continue;
-    }
-    Character c = ReadCharacter(e, reader);
+    reader.SetEntry(engine::Str("character ", i));
+    if (!reader.Object((*list)[i], "")) continue;
+    Character c = ReadCharacter((*list)[i], reader);
     if (c.name.empty()) {
-      reader.Fault("name", "is missing; the character is skipped");
+      reader.Fail("name", "is missing; the character is skipped");
       continue;
     }
     engine::Resources::RegisterTemplate(CharacterResource(c.name), [c] { return BuildFigure(c); });

@@ -1,7 +1,7 @@
 #include "content/scenes/MenuLinks.h"
 
-#include "content/scenes/DataFile.h"
 #include "menus/StoreLink.h"
+#include "platform/engine/TableReader.h"
 
 namespace content {
 
@@ -9,14 +9,15 @@ std::string MenuLinks::RatePage() const { return StoreLink::Page(storePage, bund
 
 MenuLinks MenuLinks::Load() {
   MenuLinks links;
-  const DataFile file("links.json");
-  const nlohmann::json& root = file.root();
-  file.KnownKeys(root, "", {"storePage", "bundleId", "moreGames", "privacyPolicy", "termsConditions"});
-  file.Link(root, "", "storePage", links.storePage);
-  file.Text(root, "", "bundleId", links.bundleId);
-  file.Link(root, "", "moreGames", links.moreGames);
-  file.Link(root, "", "privacyPolicy", links.privacyPolicy);
-  file.Link(root, "", "termsConditions", links.termsConditions);
+  engine::TableReader r("data/links.json", engine::TablePolicy::Warn);
+  const auto root = r.Open();
+  if (!root) return links;
+  r.KnownKeys(*root, "", {"storePage", "bundleId", "moreGames", "privacyPolicy", "termsConditions"});
+  r.Link(*root, "", "storePage", links.storePage, false);
+  r.Text(*root, "", "bundleId", links.bundleId, false);
+  r.Link(*root, "", "moreGames", links.moreGames, false);
+  r.Link(*root, "", "privacyPolicy", links.privacyPolicy, false);
+  r.Link(*root, "", "termsConditions", links.termsConditions, false);
   return links;
 }
 

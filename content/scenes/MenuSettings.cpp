@@ -1,76 +1,74 @@
 #include "content/scenes/MenuSettings.h"
 
-#include "content/scenes/DataFile.h"
+#include "platform/engine/TableReader.h"
 #include "platform/engine/Text.h"
 
 namespace content {
 
 using engine::Str;
+using engine::TableReader;
 using nlohmann::json;
 
 namespace {
-void ReadPromotion(const DataFile& file, const json& root, MenuSettings& s) {
-  auto it = root.find("promotion");
-  if (it == root.end()) return;
-  if (!it->is_object()) return file.Warn("promotion", "must be an object");
-  file.KnownKeys(*it, "promotion", {"developer", "repeatRate"});
+void ReadPromotion(TableReader& r, const json& root, MenuSettings& s) {
+  const json* p = r.Block(root, "", "promotion", false);
+  if (!p) return;
+  r.KnownKeys(*p, "promotion", {"developer", "repeatRate"});
   std::string developer;
-  file.Text(*it, "promotion", "developer", developer);
+  r.Text(*p, "promotion", "developer", developer, false);
   if (!developer.empty()) {
     if (const auto value = DeveloperFromName(developer))
       s.developer = *value;
     else
-      file.Warn("promotion", Str("no developer named '", developer, "'; keeping ", DeveloperName(s.developer)));
+      r.Fail("promotion.developer",
+             Str("names no developer, not \"", developer, "\"; keeping ", DeveloperName(s.developer)));
   }
-  file.Number(*it, "promotion", "repeatRate", s.promotionRepeatRate, 1, 60);
+  r.Number(*p, "promotion", "repeatRate", s.promotionRepeatRate, 1, 60, false);
 }
 
-void ReadBanner(const DataFile& file, const json& root, MenuSettings& s) {
-  const json& entries = file.Array(root, "", "banner");
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const std::string where = Str("banner[", i, "]");
+void ReadBanner(TableReader& r, const json& root, MenuSettings& s) {
+  r.EachObject(root, "", "banner", [&](const json& entry, const std::string& at) {
     MenuSettings::BannerGame game;
-    file.KnownKeys(entries[i], where, {"name", "text", "bundleId"});
-    file.Text(entries[i], where, "name", game.name);
-    file.Text(entries[i], where, "text", game.text);
-    file.Text(entries[i], where, "bundleId", game.bundleId);
+    r.KnownKeys(entry, at, {"name", "text", "bundleId"});
+    r.Text(entry, at, "name", game.name, false);
+    r.Text(entry, at, "text", game.text, false);
+    r.Text(entry, at, "bundleId", game.bundleId, false);
     if (game.name.empty() || game.bundleId.empty())
-      file.Warn(where, "needs a name and a bundleId; left out");
+      r.Fail(at, "needs a name and a bundleId; left out");
     else
       s.banner.push_back(std::move(game));
-  }
+  });
 }
 
-void ReadPopups(const DataFile& file, const json& root, MenuSettings& s) {
-  const json& entries = file.Array(root, "", "popups");
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const std::string where = Str("popups[", i, "]");
+void ReadPopups(TableReader& r, const json& root, MenuSettings& s) {
+  r.EachObject(root, "", "popups", [&](const json& entry, const std::string& at) {
     MenuSettings::Popup popup;
-    file.KnownKeys(entries[i], where, {"title", "text"});
-    file.Text(entries[i], where, "title", popup.title);
-    file.Text(entries[i], where, "text", popup.text);
+    r.KnownKeys(entry, at, {"title", "text"});
+    r.Text(entry, at, "title", popup.title, false);
+    r.Text(entry, at, "text", popup.text, false);
     if (popup.title.empty())
-      file.Warn(where, "needs a title; left out");
+      r.Fail(at, "needs a title; left out");
     else
       s.popups.push_back(std::move(popup));
-  }
+  });
 }
 }  // namespace
 
 MenuSettings MenuSettings::Load() {
   MenuSettings s;
-  const DataFile file("menus.json");
-  const json& root = file.root();
-  file.KnownKeys(
-      root, "",
+  TableReader r("data/menus.json", engine::TablePolicy::Warn);
+  const auto root = r.Open();
+  if (!root) return s;
+  r.KnownKeys(
+      *root, "",
       {"splashWaitTime", "mainMenuSplashTime", "turntableSpeed", "ratingStar", "promotion", "banner", "popups"});
-  file.Number(root, "", "splashWaitTime", s.splashWaitTime, 0.5f, 30);
-  file.Number(root, "", "mainMenuSplashTime", s.mainMenuSplashTime, 0, 10);
-  file.Number(root, "", "turntableSpeed", s.turntableSpeed, 0, 180);
-  file.Integer(root, "", "ratingStar", s.ratingStar, 0, 5);
-  ReadPromotion(file, root, s);
-  ReadBanner(file, root, s);
-  ReadPopups(file, root, s);
+  r.Number(*root, "", "splashWaitTime", s.splashWaitTime, 0.5f, 30, false);
+  r.Number(*root, "", "mainMenuSplashTime", s.mainMenuSplashTime, 0, 10, false);
+  r.Number(*root, "", "turntableSpeed", s.turntableSpeed, 0, 180, false);
+  r.Int(*root, "", "ratingStar", s.ratingStar, 0, 5, false);
+  ReadPromotion(r, *root, s);
+  ReadBanner(r, *root, s);
+  ReadPopups(r, *root, s);
   return s;
 }
 

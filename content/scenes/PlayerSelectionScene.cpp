@@ -13,6 +13,7 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/Text.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/vehicle/LightBar.h"
 #include "platform/vehicle/VehicleCatalog.h"
 #include "platform/vehicle/VehicleFactory.h"
 
@@ -64,6 +65,8 @@ void BuildShowroom(const Family& f, const MenuSettings& settings) {
     longest = std::max(longest, model->body.size.z);
     GameObject* shown = vehicle::VehicleFactory::BuildModel(*model, {0, kStandHeight, 0});
     DressVehicle(shown->transform(), *model);
+    // In the showroom the light bar flashes all the time.
+    if (auto* bar = shown->GetComponentInChildren<vehicle::LightBar>(true)) bar->SetFlashing(true);
     shown->transform()->SetParent(turntable->transform(), true);
     shown->SetActive(false);
     const vehicle::VehicleModel::Selection& s = model->selection;

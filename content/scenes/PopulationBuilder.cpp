@@ -1,9 +1,9 @@
 #include "content/scenes/PopulationBuilder.h"
 
 #include "content/scenes/CharacterTemplates.h"
-#include "content/scenes/CitizenStroll.h"
 #include "content/scenes/PopulationPlan.h"
 #include "content/scenes/Shapes.h"
+#include "crowd/minds/Log.h"
 #include "crowd/population/CrowdControllers.h"
 #include "crowd/population/Mercadeiro.h"
 #include "crowd/population/PopulationManager.h"
@@ -30,6 +30,8 @@ const Color kAnchorColour{0.2f, 0.6f, 1, 1}, kKeyColour{1, 0.6f, 0.2f, 1};
 constexpr float kCounterAhead = 0.9f;
 const Vector3 kCounter{1.8f, 0.95f, 0.7f}, kAwning{2.2f, 0.06f, 1.9f};
 const Color kWood{0.55f, 0.38f, 0.22f, 1}, kCanvas{0.85f, 0.2f, 0.2f, 1};
+// The population's diversity is written to the log once a minute of game time.
+constexpr float kStatisticsInterval = 60;
 
 std::vector<Ref<GameObject>> Templates(const std::vector<std::string>& names) {
   std::vector<Ref<GameObject>> out;
@@ -156,7 +158,8 @@ crowd::PopulationManager* BuildPopulation(std::string_view entry, const Populati
     AddMerchant(m, site.stalls[static_cast<size_t>(m.stall)], market);
   }
 
-  root->AddComponent<CitizenStroll>();
+  auto* statistics = root->AddComponent<crowd::Log>();
+  statistics->InvokeRepeating("calculaIndices", kStatisticsInterval, kStatisticsInterval, &crowd::Log::calculaIndices);
   return manager;
 }
 

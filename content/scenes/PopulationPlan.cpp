@@ -1,59 +1,43 @@
 #include "content/scenes/PopulationPlan.h"
 
-#include "content/scenes/TableReader.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/TableReader.h"
 #include "platform/engine/Text.h"
 
 namespace content {
 
+using engine::TableReader;
 using nlohmann::json;
 
 namespace {
 constexpr const char* kFile = "data/population.json";
 constexpr float kFarthest = 50;
 
-// Calls read on each object of the list under key, with a reader naming the entry.
-template <typename F>
-void EachItem(const json& entry, const char* key, const std::string& owner, F&& read) {
-  auto it = entry.find(key);
-  if (it == entry.end()) return;
-  if (!it->is_array()) {
-    TableReader(kFile, owner).Fault(key, "must be a list");
-    return;
-  }
-  for (size_t i = 0; i < it->size(); ++i) {
-    const TableReader r(kFile, engine::Str(owner, ": ", key, " ", i));
-    if ((*it)[i].is_object())
-      read((*it)[i], r);
-    else
-      r.Fault("", "is not an object; skipped");
-  }
-}
-
-PopulationPlan::WorkerPlan ReadWorker(const json& e, const TableReader& r) {
+PopulationPlan::WorkerPlan ReadWorker(TableReader& r, const json& e, const std::string& at) {
   using Type = crowd::Profession::ProfessionType;
   PopulationPlan::WorkerPlan w;
-  r.KnownKeys(e, {"profession", "count", "actor", "base", "radiusAttraction", "freedomDelivery", "production",
-                  "transaction"});
-  r.Choice(e, "profession", w.profession, {{"One_State", Type::One_State}, {"Two_States", Type::Two_States}});
-  r.Read(e, "count", w.count, 0, 100);
-  r.Read(e, "actor", w.actor);
-  r.Read(e, "base", w.base);
-  r.Read(e, "radiusAttraction", w.radiusAttraction, 0, kFarthest);
-  r.Read(e, "freedomDelivery", w.freedomDelivery, 0, kFarthest);
-  r.Read(e, "production", w.production);
-  r.Read(e, "transaction", w.transaction);
+  r.KnownKeys(
+      e, at,
+      {"profession", "count", "actor", "base", "radiusAttraction", "freedomDelivery", "production", "transaction"});
+  r.Choice(e, at, "profession", w.profession, {{"One_State", Type::One_State}, {"Two_States", Type::Two_States}});
+  r.Int(e, at, "count", w.count, 0, 100, false);
+  r.Text(e, at, "actor", w.actor, false);
+  r.Text(e, at, "base", w.base, false);
+  r.Number(e, at, "radiusAttraction", w.radiusAttraction, 0, kFarthest, false);
+  r.Number(e, at, "freedomDelivery", w.freedomDelivery, 0, kFarthest, false);
+  r.Text(e, at, "production", w.production, false);
+  r.Text(e, at, "transaction", w.transaction, false);
   return w;
 }
 
-PopulationPlan::MerchantPlan ReadMerchant(const json& e, const TableReader& r) {
+PopulationPlan::MerchantPlan ReadMerchant(TableReader& r, const json& e, const std::string& at) {
   using R = crowd::Resources;
   PopulationPlan::MerchantPlan m;
-  r.KnownKeys(e, {"actor", "stall", "idleAction", "resource"});
-  r.Read(e, "actor", m.actor);
-  r.Read(e, "stall", m.stall, 0, 1000);
-  r.Read(e, "idleAction", m.idleAction, 1, 8);
-  r.Choice(e, "resource", m.resource,
+  r.KnownKeys(e, at, {"actor", "stall", "idleAction", "resource"});
+  r.Text(e, at, "actor", m.actor, false);
+  r.Int(e, at, "stall", m.stall, 0, 1000, false);
+  r.Int(e, at, "idleAction", m.idleAction, 1, 8, false);
+  r.Choice(e, at, "resource", m.resource,
            {{"a", R::a}, {"b", R::b}, {"c", R::c}, {"d", R::d}, {"e", R::e}, {"f", R::f}, {"g", R::g}, {"h", R::h}});
   return m;
 }
@@ -61,7 +45,8 @@ PopulationPlan::MerchantPlan ReadMerchant(const json& e, const TableReader& r) {
 
 PopulationPlan PopulationPlan::Load(std::string_view entry) {
   PopulationPlan plan;
-  const auto table = TableReader::Open(kFile);
+  TableReader r(kFile, engine::TablePolicy::Warn);
+  const auto table = r.Open();
   const std::string name(entry);
   const auto it = table ? table->find(name) : json::const_iterator{};
   if (!table || it == table->end() || !it->is_object()) {
@@ -69,24 +54,24 @@ PopulationPlan PopulationPlan::Load(std::string_view entry) {
     return plan;
   }
   const json& e = *it;
-  const TableReader r(kFile, name);
-  r.KnownKeys(e, {"citizens", "adults", "children", "influenceRadius", "heightAnchors", "workers", "merchants"});
-  r.Read(e, "citizens", plan.citizens, 0, 100000);
-  r.Read(e, "adults", plan.adults);
-  r.Read(e, "children", plan.children);
-  r.Read(e, "influenceRadius", plan.influenceRadius, 0, 1000);
-  r.Read(e, "heightAnchors", plan.heightAnchors, 0, 100);
-  EachItem(e, "workers", name, [&](const json& w, const TableReader& wr) {
-    WorkerPlan worker = ReadWorker(w, wr);
+  r.SetEntry(name);
+  r.KnownKeys(e, "", {"citizens", "adults", "children", "influenceRadius", "heightAnchors", "workers", "merchants"});
+  r.Int(e, "", "citizens", plan.citizens, 0, 100000, false);
+  r.Texts(e, "", "adults", plan.adults, false);
+  r.Texts(e, "", "children", plan.children, false);
+  r.Int(e, "", "influenceRadius", plan.influenceRadius, 0, 1000, false);
+  r.Int(e, "", "heightAnchors", plan.heightAnchors, 0, 100, false);
+  r.EachObject(e, "", "workers", [&](const json& w, const std::string& at) {
+    WorkerPlan worker = ReadWorker(r, w, at);
     if (worker.actor.empty() || worker.base.empty())
-      wr.Fault(worker.actor.empty() ? "actor" : "base", "is missing; the workers are skipped");
+      r.Fail(TableReader::Join(at, worker.actor.empty() ? "actor" : "base"), "is missing; the workers are skipped");
     else
       plan.workers.push_back(std::move(worker));
   });
-  EachItem(e, "merchants", name, [&](const json& m, const TableReader& mr) {
-    MerchantPlan merchant = ReadMerchant(m, mr);
+  r.EachObject(e, "", "merchants", [&](const json& m, const std::string& at) {
+    MerchantPlan merchant = ReadMerchant(r, m, at);
     if (merchant.actor.empty())
-      mr.Fault("actor", "is missing; the merchant is skipped");
+      r.Fail(TableReader::Join(at, "actor"), "is missing; the merchant is skipped");
     else
       plan.merchants.push_back(std::move(merchant));
   });

@@ -36,7 +36,7 @@ struct PopulationPlan {
   struct MerchantPlan {
     /// Character template name.
     std::string actor;
-    /// Index of the city's stall it stands at.
+    /// Index of the city's stall it stands at [0, 1000].
     int stall = 0;
     /// The idle action it shows: the workers' controller's numbered state [1, 8].
     int idleAction = 1;

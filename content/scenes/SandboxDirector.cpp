@@ -1,6 +1,5 @@
 #include "content/scenes/SandboxDirector.h"
 
-#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -64,15 +63,19 @@ void SandboxDirector::ToggleWater() {
   }
 }
 
+void SandboxDirector::ToggleSiren() {
+  const bool on = lightBar ? !lightBar->flashing() : siren && !siren->isPlaying();
+  if (lightBar) lightBar->SetFlashing(on);
+  if (!siren) return;
+  if (on) siren->Play();
+  else siren->Stop();
+}
+
 void SandboxDirector::Update() {
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) engine::Application::Quit();
   using engine::Input;
   using engine::KeyCode;
   if (Input::GetKeyDown(KeyCode::F)) ToggleWater();
-  if (Input::GetKeyDown(KeyCode::J) && siren) {
-    if (siren->isPlaying()) siren->Stop();
-    else siren->Play();
-  }
+  if (Input::GetKeyDown(KeyCode::J)) ToggleSiren();
   if (Input::GetKeyDown(KeyCode::H) && siren && horn) siren->PlayOneShot(horn);
   if (frameRate_.Tick(engine::Time::unscaledDeltaTime()) && frameRateLabel)
     frameRateLabel->text = "Frame rate: " + Fixed("%.0f", frameRate_.rate()) + " fps";

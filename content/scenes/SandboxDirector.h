@@ -1,6 +1,7 @@
 #pragma once
 // Runs the sandbox: the HUD's figures, its reset and water buttons and time-scale slider, the
-// player's stored driving controls, the truck's siren, horn and water cannon, and Escape to leave.
+// player's stored driving controls, and the truck's siren (with its light bar), horn and water
+// cannon. Escape leaves (QuitOnEscape beside it).
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/FrameRateMeter.h"
 #include "platform/engine/MonoBehaviour.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/vehicle/LightBar.h"
 #include "platform/vehicle/TouchControls.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -34,8 +36,9 @@ class SandboxDirector : public engine::MonoBehaviour {
   /// The truck's water cannon and its sound.
   engine::Ref<engine::ParticleSystem> waterJet;
   engine::Ref<engine::AudioSource> waterSound;
-  /// The truck's siren.
+  /// The truck's siren, and the light bar that flashes while it sounds.
   engine::Ref<engine::AudioSource> siren;
+  engine::Ref<vehicle::LightBar> lightBar;
   /// The horn's sound, played on the siren's source.
   std::shared_ptr<const engine::AudioClip> horn;
   /// The HUD's slider that sets the time scale.
@@ -43,13 +46,15 @@ class SandboxDirector : public engine::MonoBehaviour {
 
   /// Connects the HUD's controls and applies the stored "PlayerControl" and "AutoManual" choices.
   void Start() override;
-  /// Updates the HUD's figures and takes the truck's keys; Escape leaves the sandbox.
+  /// Updates the HUD's figures and takes the truck's keys.
   void Update() override;
 
   /// Puts the truck back at its spawn point, at rest.
   void ResetTruck();
   /// Turns the water cannon on or off.
   void ToggleWater();
+  /// Sounds the siren and flashes the light bar, or stops both.
+  void ToggleSiren();
 
  private:
   void ShowTimeScale(float scale);

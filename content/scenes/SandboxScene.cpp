@@ -2,6 +2,7 @@
 
 #include "content/scenes/Ornaments.h"
 #include "content/scenes/PopulationBuilder.h"
+#include "content/scenes/QuitOnEscape.h"
 #include "content/scenes/SandboxDirector.h"
 #include "content/scenes/SandboxSettings.h"
 #include "content/scenes/Shapes.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/FallGuard.h"
+#include "platform/vehicle/LightBar.h"
 #include "platform/vehicle/TouchControlsBuilder.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleCatalog.h"
@@ -278,6 +280,7 @@ void EquipTruck(SandboxDirector& director) {
   jet->main.playOnAwake = false;
   director.waterJet = jet;
   director.waterSound = Sound(cannon, "water_jet", false, 1, 0.7f);
+  director.lightBar = truck.GetComponentInChildren<vehicle::LightBar>();
   auto* guard = truck.gameObject()->AddComponent<vehicle::FallGuard>();
   guard->respawnPosition = director.spawnPosition;
   guard->respawnRotation = director.spawnRotation;
@@ -304,7 +307,9 @@ void BuildSandboxScene() {
   camera->AddComponent<engine::AudioListener>();
   Sound(GameObject::Create("Music"), "bg_calm_1", true, 0, 0.25f);
 
-  auto* director = GameObject::Create("Sandbox Director")->AddComponent<SandboxDirector>();
+  GameObject* directing = GameObject::Create("Sandbox Director");
+  directing->AddComponent<QuitOnEscape>();
+  auto* director = directing->AddComponent<SandboxDirector>();
   BuildHud(*director, settings);
 
   // The truck starts at the south end of the road through the middle of the city, facing north.

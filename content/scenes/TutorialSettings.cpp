@@ -1,18 +1,19 @@
 #include "content/scenes/TutorialSettings.h"
 
-#include "content/scenes/DataFile.h"
+#include "platform/engine/TableReader.h"
 
 namespace content {
 
 TutorialSettings TutorialSettings::Load() {
   TutorialSettings s;
-  const DataFile file("tutorial.json");
-  const nlohmann::json& root = file.root();
-  file.KnownKeys(root, "", {"vehicle", "yardSize", "cones", "coneSpacing"});
-  file.Text(root, "", "vehicle", s.vehicle);
-  file.Number(root, "", "yardSize", s.yardSize, 40, 300);
-  file.Integer(root, "", "cones", s.cones, 0, 20);
-  file.Number(root, "", "coneSpacing", s.coneSpacing, 3, 20);
+  engine::TableReader r("data/tutorial.json", engine::TablePolicy::Warn);
+  const auto root = r.Open();
+  if (!root) return s;
+  r.KnownKeys(*root, "", {"vehicle", "yardSize", "cones", "coneSpacing"});
+  r.Text(*root, "", "vehicle", s.vehicle, false);
+  r.Number(*root, "", "yardSize", s.yardSize, 40, 300, false);
+  r.Int(*root, "", "cones", s.cones, 0, 20, false);
+  r.Number(*root, "", "coneSpacing", s.coneSpacing, 3, 20, false);
   return s;
 }
 

@@ -5,6 +5,7 @@
 #include "content/scenes/VehicleFrame.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/Renderer.h"
+#include "platform/vehicle/LightBar.h"
 #include "platform/vehicle/VehicleFactory.h"
 
 namespace content {
@@ -19,6 +20,11 @@ const Color kChassis{0.13f, 0.13f, 0.14f, 1}, kGlass{0.12f, 0.16f, 0.22f, 1}, kM
 const Color kHeadlight{1, 0.95f, 0.75f, 1}, kTailLight{1, 0.45f, 0, 1}, kBlueLamp{0.1f, 0.3f, 1, 1};
 const Color kRedLamp{0.95f, 0.08f, 0.05f, 1}, kRescueRed{0.85f, 0.05f, 0.05f, 1};
 const Color kAmbulanceWhite{0.96f, 0.96f, 0.94f, 1}, kSeat{0.45f, 0.1f, 0.1f, 1}, kDoorway{0.06f, 0.06f, 0.07f, 1};
+const Color kRescueYellow{0.98f, 0.82f, 0.1f, 1}, kHoseRed{0.6f, 0.05f, 0.04f, 1};
+// Seconds of one flash cycle of the light bars: each group of lamps is lit for half of it.
+constexpr float kFlashPeriod = 0.6f;
+// A fire truck at least this long carries a ladder on its roof; a shorter one carries hoses.
+constexpr float kLadderLength = 7.5f;
 
 // The angle a cab door opens to, in degrees.
 constexpr float kDoorOpenAngle = 70;
@@ -85,35 +91,68 @@ void Rims(Transform* root) {
   }
 }
 
-// A red cab and body on a dark chassis, a white band round them, windows, lights, side lockers
-// and a ladder on the roof.
-void DressFireTruck(Transform* look, const VehicleFrame& f) {
-  const float cabLength = f.cabLength, cabTop = f.cabTop;
-  const float bodyFront = f.front - cabLength - 0.08f;  // a narrow gap between cab and body
-  const float bodyLength = bodyFront - f.back;
-  const Color paint{0.78f, 0.04f, 0.04f, 1};
-  Shell(look, f, bodyFront, paint);
-  const float band = f.underside + 0.25f * f.height;  // the white band's middle; the lamps keep clear of it
-  Look("Band", kCube, look, {0, band, 0}, {f.w + 0.04f, 0.16f, f.len + 0.04f}, Color::White());
-  CabWindowsAndDoors(look, f, paint);
-  LampsAndBumpers(look, f, band - 0.16f, band + 0.3f);
+// The vehicle's light bar, on the look's object; its lamps are added by the family's dressing.
+vehicle::LightBar& NewLightBar(Transform* look) {
+  auto* bar = look->gameObject()->AddComponent<vehicle::LightBar>();
+  bar->period = kFlashPeriod;
+  return *bar;
+}
 
-  for (float s : {-1.0f, 1.0f}) {
-    Look("Beacon", kCube, look, {s * 0.14f * f.w, cabTop + 0.07f, f.front - 0.35f}, {0.26f * f.w, 0.14f, 0.3f},
-         kBlueLamp);
-    // Three locker shutters along each side of the body, above the band.
-    constexpr int kLockers = 3;
-    constexpr float kGap = 0.2f;
-    const float locker = (bodyLength - 0.4f - (kLockers - 1) * kGap) / kLockers;
-    for (int i = 0; i < kLockers; ++i)
-      Look("Locker", kCube, look,
-           {s * (f.side + 0.015f), f.underside + 0.6f * f.height, f.back + 0.2f + locker * 0.5f + i * (locker + kGap)},
-           {0.03f, 0.54f * f.height, locker}, kMetal);
+// A lamp of bar in group, lit in colour.
+void Lamp(vehicle::LightBar& bar, Transform* look, engine::Vector3 at, engine::Vector3 size, int group, Color colour) {
+  bar.AddLamp(Look("Beacon", kCube, look, at, size, colour)->GetComponent<engine::Renderer>(), group, colour);
+}
+
+// A bar across the roof at height y and depth z, width wide: a dark base carrying one lamp per
+// entry of groups, from left to right, lit in the first or the second colour by their group.
+void RoofBar(vehicle::LightBar& bar, Transform* look, float y, float z, float width,
+             std::initializer_list<int> groups, Color first, Color second) {
+  constexpr float kBase = 0.06f, kLampHeight = 0.13f, kDepth = 0.3f;
+  Look("Light bar", kCube, look, {0, y + kBase * 0.5f, z}, {width, kBase, kDepth + 0.04f}, kChassis);
+  const float lamp = width / static_cast<float>(groups.size());
+  float x = -width * 0.5f + lamp * 0.5f;
+  for (int group : groups) {
+    Lamp(bar, look, {x, y + kBase + kLampHeight * 0.5f, z}, {lamp * 0.9f, kLampHeight, kDepth}, group,
+         group == 0 ? first : second);
+    x += lamp;
   }
-  Look("Rear door", kCube, look, {0, f.underside + 0.6f * f.height, f.back - 0.015f},
-       {0.6f * f.w, 0.54f * f.height, 0.03f}, kMetal);
+}
 
-  // The ladder: two rails on supports over the roof, reaching forward over the cab, with rungs.
+// A lamp at each top corner of the rear, lit in turn.
+void RearLamps(vehicle::LightBar& bar, Transform* look, const VehicleFrame& f, Color left, Color right) {
+  for (int side : {0, 1})
+    Lamp(bar, look, {(side == 0 ? -1 : 1) * (f.side - 0.12f), f.top - 0.12f, f.back - 0.03f}, {0.18f, 0.16f, 0.06f},
+         side, side == 0 ? left : right);
+}
+
+// The pump panel on the back of a fire truck: a plate with two gauges and two outlets.
+void PumpPanel(Transform* look, const VehicleFrame& f) {
+  const float panelY = f.underside + 0.6f * f.height, panelHeight = 0.46f * f.height, z = f.back - 0.015f;
+  Look("Pump panel", kCube, look, {0, panelY, z}, {0.56f * f.w, panelHeight, 0.03f}, kMetal);
+  for (float s : {-1.0f, 1.0f}) {
+    GameObject* gauge = Look("Gauge", engine::PrimitiveType::Cylinder, look,
+                             {s * 0.12f * f.w, panelY + 0.2f * panelHeight, z - 0.03f}, {0.2f, 0.02f, 0.2f},
+                             Color::White());
+    gauge->transform()->SetLocalEulerAngles({90, 0, 0});
+    GameObject* outlet = Look("Outlet", engine::PrimitiveType::Cylinder, look,
+                              {s * 0.2f * f.w, panelY - 0.25f * panelHeight, z - 0.08f}, {0.14f, 0.08f, 0.14f},
+                              kRescueYellow);
+    outlet->transform()->SetLocalEulerAngles({90, 0, 0});
+  }
+}
+
+// Rolled hoses along the roof of a fire truck too short for a ladder.
+void RoofHoses(Transform* look, const VehicleFrame& f, float from, float to) {
+  for (float s : {-1.0f, 1.0f}) {
+    GameObject* hose = Look("Roof hose", engine::PrimitiveType::Cylinder, look, {s * 0.24f * f.w, f.top + 0.12f, (from + to) * 0.5f},
+                            {0.24f, (to - from) * 0.5f, 0.24f}, kHoseRed);
+    hose->transform()->SetLocalEulerAngles({90, 0, 0});
+  }
+  Look("Roof rail", kCube, look, {0, f.top + 0.03f, (from + to) * 0.5f}, {0.8f * f.w, 0.06f, to - from}, kChassis);
+}
+
+// The ladder: two rails on supports over the roof, reaching forward over the cab, with rungs.
+void Ladder(Transform* look, const VehicleFrame& f, float bodyFront) {
   const float ladderBack = f.back + 0.1f, ladderLength = 0.82f * f.len, ladderY = f.top + 0.14f;
   for (float s : {-1.0f, 1.0f})
     Look("Ladder rail", kCube, look, {s * 0.45f, ladderY, ladderBack + ladderLength * 0.5f},
@@ -126,6 +165,53 @@ void DressFireTruck(Transform* look, const VehicleFrame& f) {
          {0.9f, 0.05f, 0.06f}, kMetal);
 }
 
+// Two rows of squares, red and yellow in turn, along both sides of the body between from and to,
+// centred on the height y.
+void ChequerStripe(Transform* look, const VehicleFrame& f, float y, float from, float to) {
+  constexpr float kSquare = 0.16f;
+  const int count = static_cast<int>((to - from) / kSquare);
+  const float start = (from + to) * 0.5f - count * kSquare * 0.5f;
+  for (float s : {-1.0f, 1.0f})
+    for (int row = 0; row < 2; ++row)
+      for (int i = 0; i < count; ++i)
+        Look("Stripe", kCube, look, {s * (f.side + 0.03f), y + (row - 0.5f) * kSquare, start + (i + 0.5f) * kSquare},
+             {0.025f, kSquare, kSquare}, (i + row) % 2 == 0 ? kRescueRed : kRescueYellow);
+}
+
+// A red cab and body on a dark chassis, a white band round them, windows, doors, lights, side
+// lockers, a pump panel on the back, a ladder on the roof of a long truck (hoses on a short one) and
+// a red light bar on the cab.
+void DressFireTruck(Transform* look, const VehicleFrame& f) {
+  const float bodyFront = f.front - f.cabLength - 0.08f;  // a narrow gap between cab and body
+  const float bodyLength = bodyFront - f.back;
+  const Color paint{0.78f, 0.04f, 0.04f, 1};
+  Shell(look, f, bodyFront, paint);
+  const float band = f.underside + 0.25f * f.height;  // the white band's middle; the lamps keep clear of it
+  Look("Band", kCube, look, {0, band, 0}, {f.w + 0.04f, 0.16f, f.len + 0.04f}, Color::White());
+  CabWindowsAndDoors(look, f, paint);
+  LampsAndBumpers(look, f, band - 0.16f, band + 0.3f);
+
+  for (float s : {-1.0f, 1.0f}) {
+    // Three locker shutters along each side of the body, above the band.
+    constexpr int kLockers = 3;
+    constexpr float kGap = 0.2f;
+    const float locker = (bodyLength - 0.4f - (kLockers - 1) * kGap) / kLockers;
+    for (int i = 0; i < kLockers; ++i)
+      Look("Locker", kCube, look,
+           {s * (f.side + 0.015f), f.underside + 0.6f * f.height, f.back + 0.2f + locker * 0.5f + i * (locker + kGap)},
+           {0.03f, 0.54f * f.height, locker}, kMetal);
+  }
+  PumpPanel(look, f);
+  if (f.len >= kLadderLength)
+    Ladder(look, f, bodyFront);
+  else
+    RoofHoses(look, f, f.back + 0.3f, bodyFront - 0.3f);
+
+  vehicle::LightBar& bar = NewLightBar(look);
+  RoofBar(bar, look, f.cabTop, f.front - 0.35f, 0.7f * f.w, {0, 0, 1, 1}, kRedLamp, kRedLamp);
+  RearLamps(bar, look, f, kRedLamp, kRedLamp);
+}
+
 // A red cross size across, centred at at, on a side of the body (onSide) or on its back.
 void Cross(Transform* look, engine::Vector3 at, float size, bool onSide) {
   const float bar = size / 3, skin = 0.03f;
@@ -135,8 +221,8 @@ void Cross(Transform* look, engine::Vector3 at, float size, bool onSide) {
        kRescueRed);
 }
 
-// A white box body behind a lower cab, a red band, windows, a light bar of blue and red lamps
-// over the cab and red crosses on the sides and the rear doors.
+// A white box body behind a lower cab, a red band with a chequered stripe above it, windows, doors,
+// a light bar of blue and red lamps over the cab and red crosses on the sides and the rear doors.
 void DressAmbulance(Transform* look, const VehicleFrame& f) {
   const float bodyFront = f.front - f.cabLength;
   const float bodyLength = bodyFront - f.back;
@@ -146,11 +232,13 @@ void DressAmbulance(Transform* look, const VehicleFrame& f) {
   CabWindowsAndDoors(look, f, kAmbulanceWhite);
   LampsAndBumpers(look, f, band - 0.2f, band + 0.3f);
 
-  // The light bar: blue lamps at the ends, red in the middle, on the body's front edge.
-  const float barY = f.top + 0.08f, barZ = bodyFront - 0.25f;
-  for (float s : {-1.0f, 1.0f})
-    Look("Beacon", kCube, look, {s * 0.3f * f.w, barY, barZ}, {0.3f * f.w, 0.16f, 0.3f}, kBlueLamp);
-  Look("Beacon", kCube, look, {0, barY, barZ}, {0.3f * f.w, 0.16f, 0.3f}, kRedLamp);
+  ChequerStripe(look, f, band, f.back + 0.1f, bodyFront - 0.1f);
+
+  // The light bar: blue lamps at the ends, red in the middle, on the body's front edge; blue and
+  // red lamps at the rear corners.
+  vehicle::LightBar& bar = NewLightBar(look);
+  RoofBar(bar, look, f.top, bodyFront - 0.25f, 0.9f * f.w, {0, 1, 0}, kBlueLamp, kRedLamp);
+  RearLamps(bar, look, f, kBlueLamp, kRedLamp);
 
   const float crossY = f.underside + 0.62f * f.height, crossSize = 0.42f * f.height;
   for (float s : {-1.0f, 1.0f}) {
@@ -188,9 +276,8 @@ void DressThreeWheeler(Transform* look, const VehicleFrame& f) {
     for (float z : {cowlBack + 0.06f, f.back + 0.06f})
       Look("Post", kCube, look, {s * (f.side - 0.04f), f.underside + postHeight * 0.5f, z}, {0.05f, postHeight, 0.05f},
            kMetal);
-  for (float s : {-1.0f, 0.0f, 1.0f})
-    Look("Beacon", kCube, look, {s * 0.25f * f.w, f.top + 0.06f, cowlBack}, {0.24f * f.w, 0.12f, 0.2f},
-         s == 0 ? kRedLamp : kBlueLamp);
+  vehicle::LightBar& bar = NewLightBar(look);
+  RoofBar(bar, look, f.top, cowlBack, 0.75f * f.w, {0, 1, 1, 0}, kBlueLamp, kRedLamp);
 
   Look("Bench", kCube, look, {0, f.underside + 0.05f, f.seatZ}, {0.9f * f.w, 0.12f, 0.5f}, kSeat);
   Look("Backrest", kCube, look, {0, f.underside + 0.55f, f.back + 0.12f}, {0.9f * f.w, 0.5f, 0.08f}, kSeat);

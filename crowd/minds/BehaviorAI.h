@@ -1,11 +1,16 @@
 #pragma once
-// A citizen's mind: its sensors, what it perceived of the closest prey, mate and producer, its
-// psychology and its Markov chain, and the values a behaviour tick works with.
+// A citizen's mind. Its clock (Dispatcher) runs one behaviour tick at a time: the metabolism takes
+// a step; the citizen scans the population for the closest prey, mate and producer; it turns what
+// it sees and feels into sensors; its Markov chain picks the next state from them; the state is
+// carried out as an action or an interaction; the outcome is appraised into a reward that
+// reinforces the chain; emotion and mood follow; and a snapshot of the citizen is recorded.
+#include "crowd/minds/Actions.h"
 #include "crowd/minds/DNA.h"
 #include "crowd/minds/InteractionHandler.h"
 #include "crowd/minds/MarkovGajo.h"
 #include "crowd/minds/MemoryOfRelationships.h"
 #include "crowd/minds/Psychology.h"
+#include "crowd/minds/Rewards.h"
 #include "crowd/population/GajoState.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/MonoBehaviour.h"
@@ -17,6 +22,7 @@
 
 namespace crowd {
 
+class Dispatcher;
 class GajoCitizen;
 class GajoWorker;
 
@@ -73,8 +79,16 @@ class BehaviorAI : public engine::MonoBehaviour {
   std::unique_ptr<Psychology> psy;
   /// The citizen's Markov chain.
   std::unique_ptr<MarkovGajo> myMarkov;
+  /// The appraisal.
+  std::unique_ptr<Rewards> rewards;
+  /// The action set.
+  std::unique_ptr<Actions> actions;
   /// Seconds the clock waits after a tick.
   float dispatcherSpeed = 0.09f;
+  /// The clock component.
+  engine::Ref<Dispatcher> dispatcher;
+  /// The running clock routine (on the citizen).
+  engine::Coroutine dispatcherRoutine;
   /// Interaction state and memory.
   std::unique_ptr<InteractionHandler> _interacaoHandler;
   /// Text built for debugging.
@@ -157,15 +171,36 @@ class BehaviorAI : public engine::MonoBehaviour {
   /// The interaction handler.
   InteractionHandler* Interacao() const { return _interacaoHandler.get(); }
 
-  /// The mind of owner (none in tests of the mind alone): its interaction handler, the Markov
-  /// chain from the citizen template and the psychology, whose personality comes from the genome
-  /// on the same object; then the owner is alive (VIVO) and its object active.
+  /// The mind of owner (none in tests of the mind alone), made in this order: the actions, the
+  /// interaction handler, the Markov chain from the citizen template, the psychology (personality
+  /// from the genome on the same object), the appraisal and the clock component; then the owner
+  /// is alive (VIVO), its object active, and the clock runs on it.
   void init(GajoCitizen* owner);
-  /// A reborn citizen's mind forgets every remembered partner.
+  /// A reborn citizen's mind: the clock stops, every remembered partner is forgotten, a fresh
+  /// clock starts.
   void restart();
+
+  /// One tick of a living citizen: metabolic step, resources, scan, sensors, the chain's choice,
+  /// the state carried out, the appraisal and its bonus, the chain's learning (reward / 10, at most
+  /// 0.9), emotions; then, alive or not, the snapshot; then the memory's gain back to 0.
+  void processBehavior();
+  /// The closest prey, mate and producer and the neighbour counters, from ScanNeighbourhood.
+  void scanNeighbourhood();
+  /// Sets the sensors (all but bEmergency) from the budgets, the scan and the memory.
+  void accessesSituation();
+  /// Carries out Markov state a (see the table in BehaviorAI.cpp); a third consecutive engagement
+  /// of the same partner in states 7, 10 or 11 is carried out as wandering (state 3).
+  void performAction(int a);
+  /// Emotion from motivation and urgency, blended into the mood by 5 %.
+  void emotionalUpdate();
+  /// Records the citizen's snapshot, its action label from actionPerformed.
+  void registaMemoria();
+  /// Stops an interaction whose partner is farther than the handler's interactingDistance_max.
+  void seEstaEmInteracaoFinalizaPoruqeEstaLonge();
   /// Writes a neutral snapshot: the citizen as it is, moving, with no interaction behind it.
   void cleanMemoria();
-  /// Drops the interaction handler; tells the psychology and the chain to die and drops them.
+  /// Tears the mind down: the handler goes; the psychology, chain, appraisal and clock die and
+  /// go; the actions lose their owner and animations.
   void die();
   /// Sets distanciaObjectivo.
   void setDistanciaObjectivo(float dist) { distanciaObjectivo = dist; }
@@ -173,6 +208,13 @@ class BehaviorAI : public engine::MonoBehaviour {
   float getDistanciaObjectivo() const { return distanciaObjectivo; }
   /// The sensors as " FOME-True HEAT-False ..." for debugging.
   std::string showSensors() const;
+  /// Rebuilds debugString (time step, personality, mood, emotion, remembered partners, last
+  /// appraisal and sensors) and returns it.
+  const std::string& getDebugString();
+
+ private:
+  // The snapshot's fields that registaMemoria and cleanMemoria share.
+  void recordState();
 };
 
 }  // namespace crowd

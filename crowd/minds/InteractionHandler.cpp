@@ -1,13 +1,13 @@
 #include "crowd/minds/InteractionHandler.h"
 
-#include "crowd/minds/BehaviorAI.h"
+#include "crowd/minds/CitizenParts.h"
 #include "crowd/minds/Global.h"
 #include "crowd/minds/InteractionFlags.h"
-#include "crowd/population/GajoCitizen.h"
-#include "crowd/population/Navigation.h"
-#include "crowd/population/WalkerAI.h"
+#include "crowd/population/GajoWorker.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
+
+#include <algorithm>
 
 namespace crowd {
 
@@ -17,12 +17,17 @@ namespace {
 const int kInteract = Animator::StringToHash("interact");
 const int kFaceToFace = Animator::StringToHash("frente_a_frente");
 
-bool Alive(const GajoCitizen* g) { return g && g->iEstado == GajoState::VIVO; }
-
 void InteractionOff(Animator* anim) {
   if (!anim) return;
   anim->SetBool(kInteract, false);
   anim->SetBool(kFaceToFace, false);
+}
+
+// A link pauses both clocks for at least this long.
+constexpr float kShortestLink = 2;
+
+void StopWalking(const GajoCitizen* g) {
+  if (Navigation* nav = NavigationOf(g)) nav->stopMoving();
 }
 
 void Forget(MemoryOfRelationships& memory) {
@@ -43,6 +48,44 @@ InteractionHandler::InteractionHandler(GajoCitizen* parent)
 GajoCitizen* InteractionHandler::interactingPartner() const { return _partner.get(); }
 
 void InteractionHandler::interactingPartner(GajoCitizen* g) { _partner = g; }
+
+void InteractionHandler::start(GajoCitizen* outro, float duracao) {
+  GajoCitizen* p = _parent.get();
+  InteractionHandler* other = HandlerOf(outro);
+  if (!p || !outro || !other) return;
+  interactingPartner(outro);
+  other->interactingPartner(p);
+  stepAwayYourBreathIsTooStinky();
+  for (InteractionHandler* h : {this, other}) {
+    MemoryOfRelationships& memory = h->Memoria;
+    ++memory.numeroInteracoes;
+    memory.duracaoMediaInteracoes += duracao / static_cast<float>(memory.numeroInteracoes);
+  }
+  for (const GajoCitizen* g : {static_cast<const GajoCitizen*>(p), static_cast<const GajoCitizen*>(outro)}) {
+    if (Metabolism* m = g->metabolism.get()) m->connectedness += m->boostConnectednessWithEncounters;
+    if (BehaviorAI* mind = MindOf(g)) mind->dispatcherSpeed = std::max(duracao, kShortestLink);
+    if (InteractionHandler* h = HandlerOf(g)) {
+      h->interactionState = InteractionState::WANTS_TO_GET_LINK;
+      h->isInteracting = true;
+    }
+    if (Animator* anim = g->anim.get()) anim->SetBool(kInteract, true);
+  }
+  const BehaviorAI* own = MindOf(p);
+  BehaviorAI* theirs = MindOf(outro);
+  if (own && own->myMarkov && theirs->myMarkov) theirs->myMarkov->currentState = own->myMarkov->currentState - 1;
+  StopWalking(p);
+  StopWalking(outro);
+}
+
+void InteractionHandler::start(GajoWorker* outro, float duracao) {
+  GajoCitizen* p = _parent.get();
+  if (!p || !outro) return;
+  if (Animator* anim = p->anim.get()) anim->SetBool(kInteract, true);
+  StopWalking(p);
+  isInteracting = true;
+  if (BehaviorAI* mind = MindOf(p)) mind->dispatcherSpeed = duracao;
+  outro->startInteraction(p);
+}
 
 void InteractionHandler::stop() {
   GajoCitizen* p = _parent.get();
@@ -99,6 +142,12 @@ void InteractionHandler::resetInteractionAnimationVariables() {
   const GajoCitizen* p = _parent.get();
   Animator* anim = p ? p->anim.get() : nullptr;
   if (anim && AnyInteractionFlag(*anim)) ClearInteractionFlags(*anim);
+}
+
+void InteractionHandler::die() {
+  _parent.Reset();
+  _partner.Reset();
+  Memoria.listOfInteractionPartners.clear();
 }
 
 }  // namespace crowd

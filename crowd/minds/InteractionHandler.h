@@ -7,6 +7,7 @@
 namespace crowd {
 
 class GajoCitizen;
+class GajoWorker;
 
 /// Interaction state and memory of one citizen.
 class InteractionHandler {
@@ -39,6 +40,14 @@ class InteractionHandler {
   /// Sets the partner.
   void interactingPartner(GajoCitizen* g);
 
+  /// Opens a link with outro for duracao seconds: both take each other as partner, step back when
+  /// too close, count the link into their memories' mean duration, gain connectedness, pause their
+  /// clocks for the larger of duracao and 2 s, want the link, interact, and stop walking; outro's
+  /// chain answers from one state below the parent's.
+  void start(GajoCitizen* outro, float duracao);
+  /// A one-sided interaction with a worker: the parent interacts and stops walking, its clock
+  /// pauses duracao seconds, and the worker serves it. No link and no partner.
+  void start(GajoWorker* outro, float duracao);
   /// Ends the link for both parties: no link, not interacting, interaction flags off, clocks at the
   /// normal interval; the owner walks on to its preferred position.
   void stop();
@@ -48,6 +57,8 @@ class InteractionHandler {
   void stepAwayYourBreathIsTooStinky();
   /// Clears the interaction parameters when any of them is set.
   void resetInteractionAnimationVariables();
+  /// Forgets the parent, the partner and every remembered partner.
+  void die();
 };
 
 }  // namespace crowd

@@ -35,6 +35,12 @@ class MemoryOfRelationships {
   TypeRelationship typeOfInteraction = TypeRelationship::VOID;
   /// Gain of the tick's trade or meal.
   float ganhoTradingOrSocializing = 0;
+
+  /// Registers an interaction of kind typeRelationship with the citizen whose id is val: counts it
+  /// (and, with success above 0, its cooperation) in the partner's entry, made on first meeting;
+  /// a cooperative SOCIAL one keeps the partner's genome array itself when that citizen is alive.
+  /// A VOID registration changes nothing.
+  void setInteractionPartner(int val, float success, TypeRelationship typeRelationship);
 };
 
 }  // namespace crowd

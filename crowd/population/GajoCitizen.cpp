@@ -65,6 +65,14 @@ void GajoCitizen::myawake() {
   walker->initializeGoalPoints();
 }
 
+void GajoCitizen::startInteraction(GajoCitizen* g, float duracao) {
+  if (InteractionHandler* handler = behavior ? behavior->Interacao() : nullptr) handler->start(g, duracao);
+}
+
+void GajoCitizen::startInteraction(GajoWorker* m, float duracao) {
+  if (InteractionHandler* handler = behavior ? behavior->Interacao() : nullptr) handler->start(m, duracao);
+}
+
 void GajoCitizen::stopInteraction() {
   if (iEstado != GajoState::VIVO || !behavior) return;
   if (InteractionHandler* handler = behavior->Interacao()) handler->stop();

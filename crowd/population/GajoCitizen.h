@@ -14,6 +14,7 @@
 namespace crowd {
 
 class BehaviorAI;
+class GajoWorker;
 class LookAt;
 class Metabolism;
 
@@ -70,6 +71,10 @@ class GajoCitizen : public Gajo {
   void myawake();
   /// The identifier.
   int getId() const { return id; }
+  /// Opens a link with another citizen for duracao seconds (the interaction handler's start).
+  void startInteraction(GajoCitizen* g, float duracao);
+  /// Is served by a worker for duracao seconds (the interaction handler's start).
+  void startInteraction(GajoWorker* m, float duracao);
   /// While alive, ends the current interaction.
   void stopInteraction();
   /// Energy ran out: the citizen leaves any link, calms, stops its routines and walks to its cemetery.

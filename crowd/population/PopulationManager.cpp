@@ -35,6 +35,9 @@ void PopulationManager::Awake() {
 }
 
 // The mesh is baked once the scene's objects are awake, so it is looked for on the first frame.
+// The boot (added in Awake) reads the population file on its own first frame, which may come
+// before this one: once it has (its factory exists), the scene's values are not copied over the
+// file's, so the file wins whichever frame hook runs first.
 void PopulationManager::Start() {
   if (engine::NavMesh::GetSettingsCount() == 0)
     engine::Debug::LogError(
@@ -44,7 +47,7 @@ void PopulationManager::Start() {
                 "the size number?");
   hide(KeyPointsWorkers, "Size is greater than number of Key workers - Press the Add Key button instead. "
                          "Alternatively, readjust the size number?");
-  copyDataFromInspectorToCitizenFactory();
+  if (!GetComponent<CitizenFactory>()) copyDataFromInspectorToCitizenFactory();
 }
 
 void PopulationManager::hide(const std::vector<engine::Ref<engine::GameObject>>& points, const char* missing) const {

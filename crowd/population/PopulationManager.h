@@ -44,7 +44,8 @@ class PopulationManager : public engine::MonoBehaviour {
 
   /// Names its object, adds the boot, drops anchors and key points onto the terrain, copies.
   void Awake() override;
-  /// Checks for a navigation mesh, hides anchors and key points, copies again.
+  /// Checks for a navigation mesh, hides anchors and key points, and copies again unless the boot
+  /// has already put the population file's values into the factory.
   void Start() override;
 
  private:

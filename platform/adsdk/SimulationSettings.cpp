@@ -1,66 +1,64 @@
 #include "platform/adsdk/SimulationSettings.h"
 
-#include "platform/adsdk/TableReader.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/TableReader.h"
 
 namespace adsdk {
 
 namespace {
+using engine::TableReader;
+using nlohmann::json;
+
 constexpr const char* kFile = "data/adsdk.json";
 
-void ReadKind(const nlohmann::json& table, const char* name, KindSettings& s) {
-  const TableReader r(kFile, name);
-  const nlohmann::json* block = r.Block(table, name);
+void ReadKind(TableReader& r, const json& table, const char* name, KindSettings& s) {
+  const json* block = r.Block(table, "", name, false);
   if (!block) return;
-  r.KnownKeys(*block, {"fillSeconds", "fillRate", "failFirst", "precacheRate", "retrySeconds", "closeDelay", "duration",
-                       "revenue"});
-  r.Number(*block, "fillSeconds", s.fillSeconds, 0, 600);
-  r.Number(*block, "fillRate", s.fillRate, 0, 1);
-  r.Integer(*block, "failFirst", s.failFirst, 0, 1000);
-  r.Number(*block, "precacheRate", s.precacheRate, 0, 1);
-  r.Number(*block, "retrySeconds", s.retrySeconds, 0.1f, 3600);
-  r.Number(*block, "closeDelay", s.closeDelay, 0, 600);
-  r.Number(*block, "duration", s.duration, 0.1f, 3600);
-  r.Number(*block, "revenue", s.revenue, 0, 100);
+  r.KnownKeys(
+      *block, name,
+      {"fillSeconds", "fillRate", "failFirst", "precacheRate", "retrySeconds", "closeDelay", "duration", "revenue"});
+  r.Number(*block, name, "fillSeconds", s.fillSeconds, 0, 600, false);
+  r.Number(*block, name, "fillRate", s.fillRate, 0, 1, false);
+  r.Int(*block, name, "failFirst", s.failFirst, 0, 1000, false);
+  r.Number(*block, name, "precacheRate", s.precacheRate, 0, 1, false);
+  r.Number(*block, name, "retrySeconds", s.retrySeconds, 0.1f, 3600, false);
+  r.Number(*block, name, "closeDelay", s.closeDelay, 0, 600, false);
+  r.Number(*block, name, "duration", s.duration, 0.1f, 3600, false);
+  r.Number(*block, name, "revenue", s.revenue, 0, 100, false);
 }
 
-void ReadReward(const nlohmann::json& table, RewardSettings& s) {
-  const TableReader r(kFile, "reward");
-  const nlohmann::json* block = r.Block(table, "reward");
+void ReadReward(TableReader& r, const json& table, RewardSettings& s) {
+  const json* block = r.Block(table, "", "reward", false);
   if (!block) return;
-  r.KnownKeys(*block, {"amount", "currency", "linger"});
-  r.Number(*block, "amount", s.amount, 0, 1e6);
-  r.Text(*block, "currency", s.currency);
-  r.Number(*block, "linger", s.linger, 0, 600);
+  r.KnownKeys(*block, "reward", {"amount", "currency", "linger"});
+  r.Number(*block, "reward", "amount", s.amount, 0, 1e6, false);
+  r.Text(*block, "reward", "currency", s.currency, false);
+  r.Number(*block, "reward", "linger", s.linger, 0, 600, false);
 }
 
-void ReadPlacements(const nlohmann::json& table, std::map<std::string, PlacementRule, std::less<>>& out) {
-  const nlohmann::json* block = TableReader(kFile, "placements").Block(table, "placements");
+void ReadPlacements(TableReader& r, const json& table, std::map<std::string, PlacementRule, std::less<>>& out) {
+  const json* block = r.Block(table, "", "placements", false);
   if (!block) return;
-  for (const auto& [name, entry] : block->items()) {
-    const TableReader r(kFile, engine::Str("placements.", name));
-    if (!entry.is_object()) {
-      r.Warn(name, "must be an object; the placement allows everything");
-      continue;
-    }
+  for (const auto& [name, value] : block->items()) {
+    const json* entry = r.Block(*block, "placements", name.c_str(), false);
+    if (!entry) continue;
+    const std::string field = TableReader::Join("placements", name);
     PlacementRule rule;
-    r.KnownKeys(entry, {"enabled", "minInterval"});
-    r.Bool(entry, "enabled", rule.enabled);
-    r.Number(entry, "minInterval", rule.minInterval, 0, 86400);
+    r.KnownKeys(*entry, field, {"enabled", "minInterval"});
+    r.Bool(*entry, field, "enabled", rule.enabled);
+    r.Number(*entry, field, "minInterval", rule.minInterval, 0, 86400, false);
     out[name] = rule;
   }
 }
 
-void ReadConsent(const nlohmann::json& table, ConsentSettings& s) {
-  const TableReader r(kFile, "consent");
-  const nlohmann::json* block = r.Block(table, "consent");
+void ReadConsent(TableReader& r, const json& table, ConsentSettings& s) {
+  const json* block = r.Block(table, "", "consent", false);
   if (!block) return;
-  r.KnownKeys(*block, {"regulatedRegion", "answerSeconds", "timeoutSeconds", "formSeconds", "formFails"});
-  r.Bool(*block, "regulatedRegion", s.regulatedRegion);
-  r.Number(*block, "answerSeconds", s.answerSeconds, 0, 600);
-  r.Number(*block, "timeoutSeconds", s.timeoutSeconds, 0.1f, 600);
-  r.Number(*block, "formSeconds", s.formSeconds, 0, 600);
-  r.Bool(*block, "formFails", s.formFails);
+  r.KnownKeys(*block, "consent", {"regulatedRegion", "answerSeconds", "timeoutSeconds", "formSeconds", "formFails"});
+  r.Bool(*block, "consent", "regulatedRegion", s.regulatedRegion);
+  r.Number(*block, "consent", "answerSeconds", s.answerSeconds, 0, 600, false);
+  r.Number(*block, "consent", "timeoutSeconds", s.timeoutSeconds, 0.1f, 600, false);
+  r.Number(*block, "consent", "formSeconds", s.formSeconds, 0, 600, false);
+  r.Bool(*block, "consent", "formFails", s.formFails);
 }
 }  // namespace
 
@@ -71,20 +69,21 @@ SimulationSettings::SimulationSettings() {
 
 SimulationSettings SimulationSettings::Load() {
   SimulationSettings s;
-  const auto table = TableReader::Load(kFile, "the built-in advert simulation");
+  TableReader r(kFile, engine::TablePolicy::Warn);
+  const auto table = r.Open();
   if (!table) return s;
-  const TableReader top(kFile, "top level");
-  top.KnownKeys(*table, {"interstitial", "banner", "rewardedVideo", "mrec", "reward", "placements", "consent",
-                         "network", "currency"});
-  ReadKind(*table, "interstitial", s.interstitial);
-  ReadKind(*table, "banner", s.banner);
-  ReadKind(*table, "rewardedVideo", s.rewardedVideo);
-  ReadKind(*table, "mrec", s.mrec);
-  ReadReward(*table, s.reward);
-  ReadPlacements(*table, s.placements);
-  ReadConsent(*table, s.consent);
-  top.Text(*table, "network", s.network);
-  top.Text(*table, "currency", s.currency);
+  r.KnownKeys(
+      *table, "",
+      {"interstitial", "banner", "rewardedVideo", "mrec", "reward", "placements", "consent", "network", "currency"});
+  ReadKind(r, *table, "interstitial", s.interstitial);
+  ReadKind(r, *table, "banner", s.banner);
+  ReadKind(r, *table, "rewardedVideo", s.rewardedVideo);
+  ReadKind(r, *table, "mrec", s.mrec);
+  ReadReward(r, *table, s.reward);
+  ReadPlacements(r, *table, s.placements);
+  ReadConsent(r, *table, s.consent);
+  r.Text(*table, "", "network", s.network, false);
+  r.Text(*table, "", "currency", s.currency, false);
   return s;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/StateMachineBehaviourRegistry.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
@@ -266,19 +267,15 @@ int Animator::layerCount() const { return def_ ? static_cast<int>(def_->layers.s
 // ---- stepping ----
 
 void Animator::Enter(int layer, int state, float time) {
-  for (auto& b : behaviours_[Flat(layer, state)]) try {
-      b->OnStateEnter(*this, Info(layer, state, time), layer);
-    } catch (const std::exception& e) {
-      Debug::Write(LogType::Exception, Str("OnStateEnter on '", gameObject()->name, "': ", e.what()));
-    }
+  for (auto& b : behaviours_[Flat(layer, state)])
+    Guarded([&] { b->OnStateEnter(*this, Info(layer, state, time), layer); },
+            [&] { return Str("OnStateEnter on '", gameObject()->name, "'"); });
 }
 
 void Animator::Exit(int layer, int state, float time) {
-  for (auto& b : behaviours_[Flat(layer, state)]) try {
-      b->OnStateExit(*this, Info(layer, state, time), layer);
-    } catch (const std::exception& e) {
-      Debug::Write(LogType::Exception, Str("OnStateExit on '", gameObject()->name, "': ", e.what()));
-    }
+  for (auto& b : behaviours_[Flat(layer, state)])
+    Guarded([&] { b->OnStateExit(*this, Info(layer, state, time), layer); },
+            [&] { return Str("OnStateExit on '", gameObject()->name, "'"); });
 }
 
 void Animator::FinishTransition(int layer) {
@@ -431,11 +428,7 @@ void Animator::ApplyRootMotion(const Motion& motion) {
     auto* mover = static_cast<MonoBehaviour*>(c);
     if (!mover->isActiveAndEnabled() || mover->IsDestroying()) continue;
     taken = true;
-    try {
-      mover->OnAnimatorMove();
-    } catch (const std::exception& e) {
-      Debug::Write(LogType::Exception, Str("OnAnimatorMove of '", gameObject()->name, "': ", e.what()));
-    }
+    Guarded([&] { mover->OnAnimatorMove(); }, [&] { return Str("OnAnimatorMove of '", gameObject()->name, "'"); });
   }
   if (!taken && applyRootMotion && (motion.distance != 0.0f || motion.turn != 0.0f))
     t->SetPositionAndRotation(rootPosition_, rootRotation_);

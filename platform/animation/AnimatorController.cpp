@@ -4,13 +4,17 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/JsonInt.h"
 #include "platform/engine/Resources.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -47,7 +51,10 @@ float Number(const json& j, const char* key, float fallback, const std::string& 
   auto it = j.find(key);
   if (it == j.end()) return fallback;
   if (!it->is_number()) Fail(where + ": '" + key + "' must be a number");
-  return it->get<float>();
+  // Narrowing a double beyond the float range is undefined, not infinity.
+  const double value = it->get<double>();
+  if (std::fabs(value) > std::numeric_limits<float>::max()) Fail(where + ": '" + key + "' must be a number a float holds");
+  return static_cast<float>(value);
 }
 
 bool Flag(const json& j, const char* key, bool fallback, const std::string& where) {
@@ -79,7 +86,7 @@ AnimatorControllerParameter ReadParameter(const json& j, size_t i) {
   } else if (type == "int") {
     p.type = AnimatorControllerParameterType::Int;
     auto it = j.find("default");
-    if (it != j.end() && !it->is_number_integer()) Fail(at + ": 'default' must be an integer");
+    if (it != j.end() && !FitsInt(*it)) Fail(at + ": 'default' must be an integer an int holds");
     p.defaultInt = it == j.end() ? 0 : it->get<int>();
   } else if (type == "bool") {
     p.type = AnimatorControllerParameterType::Bool;
@@ -237,6 +244,11 @@ class Reader {
                       : type == T::Float                     ? (c.mode == M::Greater || c.mode == M::Less)
                                                              : (c.mode != M::If && c.mode != M::IfNot);
     if (!fits) Fail(where + ": mode " + mode + " does not apply to parameter '" + name + "'");
+    // Equals and NotEqual compare with the threshold as an int.
+    const bool whole = c.threshold == std::trunc(c.threshold) && c.threshold >= static_cast<float>(INT_MIN) &&
+                       c.threshold < static_cast<float>(INT_MAX);
+    if ((c.mode == M::Equals || c.mode == M::NotEqual) && !whole)
+      Fail(where + ": 'threshold' must be a whole number an int holds");
     return c;
   }
 

@@ -19,31 +19,31 @@ struct ClipRecipe {
     Wave wave = Wave::Sine;
     /// When it starts, seconds into the clip [0, length).
     float start = 0;
-    /// How long it sounds in seconds; 0 runs to the clip's end.
+    /// How long it sounds in seconds [0, 60]; 0 runs to the clip's end.
     float length = 0;
-    /// Pitch at the start in Hz (ignored by noise).
+    /// Pitch at the start in Hz (0, 20000] (ignored by noise).
     float hz = 440;
-    /// Pitch at the end in Hz, reached by a linear glide; 0 keeps hz.
+    /// Pitch at the end in Hz [0, 20000], reached by a linear glide; 0 keeps hz.
     float toHz = 0;
-    /// Pitch modulation rate in Hz (0: none); one cycle is one wail or one hi-lo pair.
+    /// Pitch modulation rate in Hz [0, 1000] (0: none); one cycle is one wail or one hi-lo pair.
     float fmHz = 0;
-    /// Pitch modulation depth in Hz either side of the pitch.
+    /// Pitch modulation depth in Hz either side of the pitch [0, 10000].
     float fmDepth = 0;
     /// Modulation jumps between the two tones instead of sweeping (hi-lo).
     bool fmSquare = false;
     /// Peak loudness in [0, 1].
     float volume = 0.5f;
-    /// Fade-in and fade-out in seconds.
+    /// Fade-in and fade-out in seconds [0, 60].
     float attack = 0.005f, release = 0.005f;
-    /// Loudness modulation rate in Hz (0: none) and depth in [0, 1].
+    /// Loudness modulation rate in Hz [0, 1000] (0: none) and depth in [0, 1].
     float tremoloHz = 0, tremoloDepth = 0;
-    /// Low-pass cut-off in Hz (0: none).
+    /// Low-pass cut-off in Hz [0, 20000] (0: none).
     float lowpass = 0;
   };
 
   /// The name content asks for.
   std::string name;
-  /// Length in seconds.
+  /// Length in seconds (0, 60].
   float length = 1;
   /// The voices, summed.
   std::vector<Part> parts;

@@ -1,13 +1,10 @@
 #include "platform/audio/SoundBank.h"
 
 #include "platform/audio/Synthesizer.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/ContentTable.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Files.h"
-#include "platform/engine/TableEntryReader.h"
+#include "platform/engine/TableReader.h"
 #include "platform/engine/Text.h"
-
-#include <nlohmann/json.hpp>
 
 #include <map>
 
@@ -20,28 +17,23 @@ using nlohmann::json;
 constexpr float kLongestClip = 60;
 
 struct Bank {
-  std::filesystem::path file;
   std::vector<ClipRecipe> recipes;
-  std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
+  std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;  // made so far
 };
 
 Bank& TheBank() {
-  static Bank bank;
-  const std::filesystem::path file = Application::dataPath() / "Resources" / "Audio" / "clips.json";
-  if (bank.file != file) {
-    bank = Bank{file, {}, {}};
-    if (auto text = Files::ReadAllText(file))
-      bank.recipes = SoundBank::Parse(*text, file.filename().string());
-    else
-      Debug::LogWarning(Str("Sound bank ", file.string(), " cannot be read; the game has no sounds"));
-  }
-  return bank;
+  static ContentTable<Bank> bank(
+      "Sound bank", "Resources/Audio/clips.json",
+      [](std::string_view text, std::string_view source) { return Bank{SoundBank::Parse(text, source), {}}; },
+      "the game has no sounds");
+  return bank.Get();
 }
 
-ClipRecipe::Part ReadPart(const json& j, TableEntryReader& r) {
+ClipRecipe::Part ReadPart(const json& j, std::string_view field, TableReader& r) {
   ClipRecipe::Part p;
-  r.KnownKeys(j, "parts.", {"wave", "start", "length", "hz", "toHz", "fmHz", "fmDepth", "fmSquare", "volume",
-                            "attack", "release", "tremoloHz", "tremoloDepth", "lowpass"});
+  r.KnownKeys(j, field,
+              {"wave", "start", "length", "hz", "toHz", "fmHz", "fmDepth", "fmSquare", "volume", "attack", "release",
+               "tremoloHz", "tremoloDepth", "lowpass"});
   int wave = 0;
   r.Choice(j, "wave", wave, {"sine", "square", "saw", "triangle", "noise"});
   p.wave = static_cast<ClipRecipe::Wave>(wave);
@@ -61,52 +53,31 @@ ClipRecipe::Part ReadPart(const json& j, TableEntryReader& r) {
   return p;
 }
 
-ClipRecipe ReadRecipe(const json& e, TableEntryReader& r) {
+ClipRecipe ReadRecipe(const json& e, TableReader& r) {
   ClipRecipe recipe;
   r.KnownKeys(e, "", {"name", "length", "loop", "parts"});
   r.Text(e, "name", recipe.name, true);
   r.Number(e, "length", recipe.length, 0, kLongestClip);
   bool loop = false;
   r.Bool(e, "loop", loop);  // documents how the clip is meant to be used; sources choose
-  auto parts = e.find("parts");
-  if (parts == e.end() || !parts->is_array() || parts->empty()) {
-    r.Fail("'parts' must be a non-empty array");
-    return recipe;
-  }
-  for (const json& part : *parts) {
-    if (!part.is_object()) {
-      r.Fail("every part must be an object");
-      break;
-    }
-    recipe.parts.push_back(ReadPart(part, r));
-    if (r.ok() && recipe.parts.back().start >= recipe.length) r.Fail("a part starts after the clip's end");
+  const json* parts = r.List(e, "", "parts", true);
+  if (!parts) return recipe;
+  if (parts->empty()) r.Fail("parts", "needs at least one part");
+  for (size_t i = 0; i < parts->size(); ++i) {
+    const std::string field = TableReader::Index("parts", i);
+    if (!r.Object((*parts)[i], field)) break;
+    const ClipRecipe::Part& part = recipe.parts.emplace_back(ReadPart((*parts)[i], field, r));
+    if (r.ok() && part.start >= recipe.length)
+      r.Fail(TableReader::Join(field, "start"),
+             Str("must lie before the clip's end at ", recipe.length, ", not ", part.start));
   }
   return recipe;
 }
 }  // namespace
 
 std::vector<ClipRecipe> SoundBank::Parse(std::string_view text, std::string_view source) {
-  std::vector<ClipRecipe> recipes;
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object() || !root.contains("clips") || !root["clips"].is_array()) {
-    Debug::LogError(Str(source, ": not a sound table (an object with a \"clips\" array); no sounds"));
-    return recipes;
-  }
-  const json& list = root["clips"];
-  for (size_t i = 0; i < list.size(); ++i) {
-    TableEntryReader reader(source, "clip", i);
-    if (!list[i].is_object()) reader.Fail("not an object");
-    ClipRecipe recipe = reader.ok() ? ReadRecipe(list[i], reader) : ClipRecipe{};
-    for (const ClipRecipe& earlier : recipes)
-      if (reader.ok() && earlier.name == recipe.name)
-        reader.Fail(Str("the name \"", recipe.name, "\" is taken by an earlier clip"));
-    if (!reader.ok()) {
-      Debug::LogError(Str(reader.Where(), " skipped: ", reader.error()));
-      continue;
-    }
-    recipes.push_back(std::move(recipe));
-  }
-  return recipes;
+  return TableReader::ReadRecords<ClipRecipe>(text, source, "clips", "clip", ReadRecipe,
+                                              [](const ClipRecipe& r) { return r.name; });
 }
 
 const std::vector<ClipRecipe>& SoundBank::Recipes() { return TheBank().recipes; }

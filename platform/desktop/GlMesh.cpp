@@ -1,5 +1,7 @@
 #include "platform/desktop/GlMesh.h"
 
+#include "platform/desktop/GlStream.h"
+
 #include <GL/glcorearb.h>
 
 #include <cstddef>
@@ -39,7 +41,7 @@ void GlMesh::Upload(const PrimitiveMesh& mesh) {
   glGenBuffers(1, &copies_);
   glBindBuffer(GL_ARRAY_BUFFER, copies_);
   const GLsizei stride = kCopyFloats * sizeof(float);
-  for (unsigned i = 0; i < 5; ++i) {  // four matrix columns, then the colour
+  for (unsigned i = 0; i < 6; ++i) {  // four matrix columns, the colour, the emitted colour
     glEnableVertexAttribArray(2 + i);
     glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(i * 4 * sizeof(float)));
     glVertexAttribDivisor(2 + i, 1);
@@ -51,15 +53,9 @@ void GlMesh::Upload(const PrimitiveMesh& mesh) {
 void GlMesh::DrawCopies(const std::vector<float>& copies) {
   const GLsizei count = static_cast<GLsizei>(copies.size() / kCopyFloats);
   if (count == 0) return;
-  glBindBuffer(GL_ARRAY_BUFFER, copies_);
-  if (copies.size() > copyCapacity_) {
-    copyCapacity_ = copies.size() * 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copyCapacity_ * sizeof(float)), nullptr, GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(copies.size() * sizeof(float)), copies.data());
+  StreamToBuffer(GL_ARRAY_BUFFER, copies_, copyCapacity_, copies.data(), copies.size() * sizeof(float));
   glBindVertexArray(vao_);
   glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, count);
 }
-
 
 }  // namespace desktop

@@ -7,8 +7,8 @@
 namespace desktop {
 
 /// Vertex array, vertex and index buffers of one mesh, and a buffer of per-copy data (a model
-/// matrix at attributes 2–5 and a colour at attribute 6) for drawing many copies at once; needs a
-/// current OpenGL context.
+/// matrix at attributes 2–5, a colour at attribute 6 and an emitted colour at attribute 7) for
+/// drawing many copies at once; needs a current OpenGL context.
 class GlMesh {
  public:
   GlMesh() = default;
@@ -18,8 +18,9 @@ class GlMesh {
 
   /// Uploads mesh (position at attribute 0, normal at attribute 1), replacing what was there.
   void Upload(const PrimitiveMesh& mesh);
-  /// Floats of per-copy data for one copy: a column-major model matrix, then red, green, blue, alpha.
-  static constexpr int kCopyFloats = 20;
+  /// Floats of per-copy data for one copy: a column-major model matrix, then red, green, blue,
+  /// alpha, then the emitted red, green, blue and a spare float.
+  static constexpr int kCopyFloats = 24;
   /// Draws count copies described by copies (kCopyFloats each) with the bound program.
   void DrawCopies(const std::vector<float>& copies);
 
@@ -27,7 +28,7 @@ class GlMesh {
   void Release();
 
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, copies_ = 0;
-  size_t copyCapacity_ = 0;  // floats the copy buffer holds
+  size_t copyCapacity_ = 0;  // bytes the copy buffer holds
   int indexCount_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/ParticlePass.h"
 
+#include "platform/desktop/GlStream.h"
 #include "platform/particles/ParticleSystem.h"
 
 #include <GL/glcorearb.h>
@@ -68,13 +69,7 @@ void ParticlePass::Draw(const std::vector<engine::ParticleSystem*>& systems, con
   const size_t count = vertices_.size() / kFloats;
   if (count == 0) return;
 
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  if (count > capacity_) {
-    capacity_ = count * 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * kFloats * sizeof(float)), nullptr,
-                 GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data());
+  StreamToBuffer(GL_ARRAY_BUFFER, vbo_, capacity_, vertices_.data(), vertices_.size() * sizeof(float));
   program_.Use();
   glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform1f(scaleLocation_, pointScale);

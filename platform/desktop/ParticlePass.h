@@ -28,7 +28,7 @@ class ParticlePass {
  private:
   GlProgram program_;
   unsigned vao_ = 0, vbo_ = 0;
-  size_t capacity_ = 0;        // particles the buffer holds
+  size_t capacity_ = 0;        // bytes the buffer holds
   int mvpLocation_, scaleLocation_;
   std::vector<float> vertices_;  // reused every frame: position, colour, size per particle
 };

@@ -16,6 +16,11 @@ struct MeshVertex {
   engine::Vector3 normal;
 };
 
+/// A point of a round shape's profile in the (radius, y) half plane, with its normal there.
+struct ProfilePoint {
+  float r, y, nr, ny;
+};
+
 /// An indexed triangle list.
 struct PrimitiveMesh {
   std::vector<MeshVertex> vertices;
@@ -23,6 +28,16 @@ struct PrimitiveMesh {
 
   /// The mesh of a primitive shape.
   static PrimitiveMesh Build(engine::PrimitiveType type);
+
+  /// Adds a flat rectangle centre ± u ± v facing normal.
+  void AddQuad(engine::Vector3 centre, engine::Vector3 u, engine::Vector3 v, engine::Vector3 normal);
+  /// Adds a box of size centred at centre, its faces flat.
+  void AddBox(engine::Vector3 centre, engine::Vector3 size);
+  /// Adds profile turned about the y axis in slices segments: one ring per point, rings joined in order.
+  void Revolve(const std::vector<ProfilePoint>& profile, int slices);
+  /// Winds every triangle anticlockwise as seen from the side its normals face, so that the back
+  /// faces of closed shapes can be skipped when drawing.
+  void FaceOutwards();
 };
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #include "platform/desktop/SceneRenderer.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/particles/ParticleSystemManager.h"
@@ -19,39 +20,19 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
+layout(location = 7) in vec4 aEmission;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
+out vec3 vEmission;
 void main() {
   vNormal = transpose(inverse(mat3(aModel))) * aNormal;
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vColor = aColor;
+  vEmission = aEmission.rgb;
   gl_Position = uViewProjection * world;
-}
-)";
-
-// Light: the sun's diffuse share, and an ambient share that is a little brighter on faces turned
-// to the sky than on faces turned to the ground. Far away, surfaces fade into the horizon's haze.
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vColor;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uEye;
-uniform vec3 uFog;
-uniform vec2 uFogRange;
-out vec4 fragColor;
-void main() {
-  vec3 n = normalize(vNormal);
-  float diffuse = max(dot(n, -uLightDirection), 0.0);
-  vec3 ambient = uAmbient * (1.0 + 0.15 * n.y);
-  vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse);
-  float haze = clamp((distance(vWorld, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-  fragColor = vec4(mix(lit, uFog, haze * haze), vColor.a);
 }
 )";
 
@@ -60,13 +41,6 @@ constexpr float kAmbient = 0.35f;
 // The haze starts at this share of the camera's far plane and is complete at the plane.
 constexpr float kFogStart = 0.35f;
 
-// The object's local-to-world matrix, built down the parent chain.
-glm::mat4 LocalToWorld(const engine::Transform* t) {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
-                    glm::scale(glm::mat4(1.0f), t->localScale());
-  return t->parent() ? LocalToWorld(t->parent()) * local : local;
-}
-
 // World to OpenGL eye space: the camera looks along its +z; eye space looks along −z.
 glm::mat4 ViewMatrix(const engine::Transform* camera) {
   glm::mat4 world = glm::translate(glm::mat4(1.0f), camera->position()) * glm::mat4_cast(camera->rotation());
@@ -74,14 +48,9 @@ glm::mat4 ViewMatrix(const engine::Transform* camera) {
 }
 }  // namespace
 
-SceneRenderer::SceneRenderer() : program_("scene", kVertexShader, kFragmentShader) {
+SceneRenderer::SceneRenderer()
+    : program_("scene", kVertexShader, SceneLighting::FragmentShader()), lighting_(program_) {
   viewProjectionLocation_ = program_.Uniform("uViewProjection");
-  lightDirLocation_ = program_.Uniform("uLightDirection");
-  lightColorLocation_ = program_.Uniform("uLightColor");
-  ambientLocation_ = program_.Uniform("uAmbient");
-  eyeLocation_ = program_.Uniform("uEye");
-  fogLocation_ = program_.Uniform("uFog");
-  fogRangeLocation_ = program_.Uniform("uFogRange");
   for (size_t i = 0; i < meshes_.size(); ++i)
     meshes_[i].Upload(PrimitiveMesh::Build(static_cast<engine::PrimitiveType>(i)));
 }
@@ -94,11 +63,12 @@ void SceneRenderer::Collect(engine::Camera*& camera, engine::Light*& light) {
       if (auto* r = dynamic_cast<engine::Renderer*>(c.get())) {
         if (!r->enabled()) continue;
         const engine::Color& colour = r->material.color;
+        const engine::Color& glow = r->material.emission;
         auto& copies = (colour.a >= 1.0f ? opaque_ : blended_)[static_cast<size_t>(r->shape)];
-        const glm::mat4 model = LocalToWorld(r->transform());
+        const glm::mat4 model = r->transform()->localToWorldMatrix();
         const float* m = glm::value_ptr(model);
         copies.insert(copies.end(), m, m + 16);
-        copies.insert(copies.end(), {colour.r, colour.g, colour.b, colour.a});
+        copies.insert(copies.end(), {colour.r, colour.g, colour.b, colour.a, glow.r, glow.g, glow.b, 0.0f});
       } else if (auto* cam = dynamic_cast<engine::Camera*>(c.get())) {
         if (cam->enabled() && engine::Camera::DrawsOver(cam, camera)) camera = cam;
       } else if (auto* l = dynamic_cast<engine::Light*>(c.get())) {
@@ -148,32 +118,34 @@ void SceneRenderer::Draw(int width, int height) {
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  program_.Use();
   const engine::Color lc = light ? light->color : engine::Color::Black();
   const float strength = light ? light->intensity * (1.0f - kAmbient) : 0.0f;
   const float ambient = light ? kAmbient : 1.0f;  // an unlit scene shows its flat colours
   const engine::Color fog = sky ? SkyPass::Horizon(background) : background;
-  const engine::Vector3 eye = camera->transform()->position();
-  glUniform3f(lightDirLocation_, lightDirection.x, lightDirection.y, lightDirection.z);
-  glUniform3f(lightColorLocation_, lc.r * strength, lc.g * strength, lc.b * strength);
-  glUniform3f(ambientLocation_, ambient, ambient, ambient);
-  glUniform3f(eyeLocation_, eye.x, eye.y, eye.z);
-  glUniform3f(fogLocation_, fog.r, fog.g, fog.b);
-  glUniform2f(fogRangeLocation_, camera->farClipPlane * kFogStart, camera->farClipPlane);
+  SceneLighting lighting;
+  lighting.lightDirection = lightDirection;
+  lighting.lightColor = glm::vec3(lc.r, lc.g, lc.b) * strength;
+  lighting.ambient = glm::vec3(ambient);
+  lighting.eye = camera->transform()->position();
+  lighting.fog = {fog.r, fog.g, fog.b};
+  lighting.fogRange = {camera->farClipPlane * kFogStart, camera->farClipPlane};
 
+  // Pixels one metre covers at one metre's distance.
+  const float pointScale = static_cast<float>(height) / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
+
+  program_.Use();
+  lighting_.Apply(lighting);
   glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  // Every shape's copies in one draw; opaque shapes first, so that see-through ones blend over
-  // what lies behind them.
+  // Every shape's copies in one draw, and the figures; opaque shapes first, so that see-through
+  // ones blend over what lies behind them.
   DrawShapes(opaque_);
+  figures_.Draw(viewProjection, lighting, pointScale, engine::Time::deltaTime());
   // The sky only where nothing stands, so its pixels are shaded once; see-through shapes and
   // particles blend over it.
-  if (sky) {
-    sky_.Draw(glm::inverse(viewProjection), background, lightDirection, light != nullptr);
-    program_.Use();
-  }
+  if (sky) sky_.Draw(glm::inverse(viewProjection), background, lightDirection, light != nullptr);
+  program_.Use();
   DrawShapes(blended_);
 
-  const float pointScale = static_cast<float>(height) / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
   particles_.Draw(engine::ParticleSystemManager::Get().systems(), viewProjection, pointScale);
   glBindVertexArray(0);
   glUseProgram(0);

@@ -1,10 +1,13 @@
 #pragma once
 // Draws the active scene from the current camera (engine::Camera::Current): the sky, every enabled
-// renderer's primitive shape in its material colour (all copies of a shape in one draw), lit by the first directional light with a
-// soft light from the sky and fading into the horizon's haze with distance, then the particles.
+// renderer's primitive shape in its material colour (all copies of a shape in one draw) and every
+// figure, lit by the first directional light with a soft light from the sky and fading into the
+// horizon's haze with distance, then the particles.
+#include "platform/desktop/FigurePass.h"
 #include "platform/desktop/GlMesh.h"
 #include "platform/desktop/GlProgram.h"
 #include "platform/desktop/ParticlePass.h"
+#include "platform/desktop/SceneLighting.h"
 #include "platform/desktop/SkyPass.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Light.h"
@@ -31,11 +34,11 @@ class SceneRenderer {
   void DrawShapes(std::array<std::vector<float>, 6>& copies);
 
   GlProgram program_;
+  SceneLighting::Uniforms lighting_;
   SkyPass sky_;
+  FigurePass figures_;
   ParticlePass particles_;
   int viewProjectionLocation_ = -1;
-  int lightDirLocation_ = -1, lightColorLocation_ = -1, ambientLocation_ = -1;
-  int eyeLocation_ = -1, fogLocation_ = -1, fogRangeLocation_ = -1;
   std::array<GlMesh, 6> meshes_;  // by engine::PrimitiveType
   // Reused every frame: per shape, the copies to draw (GlMesh::kCopyFloats each), opaque and see-through.
   std::array<std::vector<float>, 6> opaque_, blended_;

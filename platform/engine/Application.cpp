@@ -27,6 +27,14 @@ AppState& State() {
   return state;
 }
 
+// The folder as an absolute path without "." or ".." steps (as given when that cannot be worked out),
+// so that log lines and messages name it unambiguously.
+fs::path Absolute(const fs::path& folder) {
+  std::error_code ec;
+  fs::path full = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+  return ec || full.empty() ? folder : full;
+}
+
 // True for an http:// or https:// address without control characters or spaces.
 bool IsWebAddress(std::string_view url) {
   auto starts = [&](std::string_view prefix) {
@@ -48,16 +56,16 @@ const fs::path& Application::persistentDataPath() { return State().persistentDat
 const fs::path& Application::dataPath() { return State().content; }
 
 void Application::SetPaths(const fs::path& persistentData, const fs::path& content) {
-  State().persistentData = persistentData;
-  State().content = content;
+  State().persistentData = Absolute(persistentData);
+  State().content = Absolute(content);
   std::error_code ec;
   fs::create_directories(persistentData, ec);
   if (ec) Debug::LogWarning("Cannot create the data folder " + persistentData.string() + ": " + ec.message());
 }
 
 fs::path Application::DefaultDataPath(const fs::path& override) {
-  if (const char* env = std::getenv("SIRENS_DATA_DIR"); env && *env) return env;
   if (!override.empty()) return override;
+  if (const char* env = std::getenv("SIRENS_DATA_DIR"); env && *env) return env;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "sirens";
   if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/sirens";
   return fs::current_path() / "sirens-data";

@@ -20,10 +20,10 @@ class Application {
   static const std::filesystem::path& persistentDataPath();
   /// Folder of the shipped game content (scene data tables and Resources).
   static const std::filesystem::path& dataPath();
-  /// Sets both folders; the data folder is created when missing.
+  /// Sets both folders, made absolute; the data folder is created when missing.
   static void SetPaths(const std::filesystem::path& persistentData, const std::filesystem::path& content);
-  /// The data folder from $SIRENS_DATA_DIR, else the given override, else $XDG_DATA_HOME/sirens
-  /// (~/.local/share/sirens).
+  /// The data folder: the given override (a command-line flag, the user's latest word), else
+  /// $SIRENS_DATA_DIR, else $XDG_DATA_HOME/sirens (~/.local/share/sirens).
   static std::filesystem::path DefaultDataPath(const std::filesystem::path& override = {});
 
   /// Desktop player or headless session.

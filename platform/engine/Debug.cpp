@@ -45,6 +45,18 @@ void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, messa
 void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
 void Debug::LogException(const std::exception& e) { Write(LogType::Exception, e.what()); }
 
+void Debug::LogCaught(std::string_view context) {
+  std::string what;
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+    what = "a non-standard exception";  // game code may throw anything; its type names nothing useful
+  }
+  Write(LogType::Exception, std::string(context) + ": " + what);
+}
+
 int Debug::AddSink(Sink sink) {
   auto& s = State();
   int id = s.nextId++;

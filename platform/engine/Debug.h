@@ -33,6 +33,8 @@ class Debug {
   static void LogException(const std::exception& e);
   /// Writes a line of the given severity.
   static void Write(LogType type, std::string_view message);
+  /// Inside a catch block: writes the exception being handled, of any type, as "context: message".
+  static void LogCaught(std::string_view context);
 
   /// Adds a sink and returns its id for RemoveSink.
   static int AddSink(Sink sink);

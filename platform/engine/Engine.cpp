@@ -1,14 +1,20 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/SystemInfo.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WorkerPool.h"
 #include "platform/engine/World.h"
 
 #include <algorithm>
@@ -26,8 +32,12 @@ void Engine::Boot(const EngineConfig& config) {
   Application::ResetQuit();
   Application::SetPaths(config.dataDir.empty() ? Application::DefaultDataPath() : config.dataDir,
                         config.contentDir.empty() ? Application::dataPath() : config.contentDir);
+  if (const int stale = Files::RemoveStaleTemporaries(Application::persistentDataPath()))
+    Debug::Log(Str("Removed ", stale, " temporary file", stale == 1 ? "" : "s", " left by an interrupted save in ",
+                   Application::persistentDataPath().string()));
   PlayerPrefs::Open(Application::persistentDataPath() / "prefs.json");
   Random::InitState(config.seed);
+  WorkerPool::Instance().SetThreads(config.threads > 0 ? config.threads : SystemInfo::processorCount());
   Time::ResetClocks();
   fixedAccumulator_ = 0;
   Input::Reset();
@@ -108,7 +118,8 @@ uint64_t Engine::Run(uint64_t maxFrames, double maxSeconds) {
 }
 
 void Engine::Shutdown() {
-  for (MonoBehaviour* mb : Object::FindObjectsOfType<MonoBehaviour>(true)) mb->OnApplicationQuit();
+  for (MonoBehaviour* mb : Object::FindObjectsOfType<MonoBehaviour>(true))
+    Guarded([mb] { mb->OnApplicationQuit(); }, [mb] { return "OnApplicationQuit of " + mb->gameObject()->name; });
   PlayerPrefs::Save();
 }
 

@@ -24,6 +24,9 @@ struct EngineConfig {
   std::filesystem::path dataDir;
   /// Where the shipped content lives.
   std::filesystem::path contentDir;
+  /// Threads the platform layers' parallel passes use, the main thread included (0: one per
+  /// processor core). Results do not depend on it.
+  int threads = 0;
 };
 
 /// The engine: owner of the frame loop and its systems.
@@ -32,7 +35,8 @@ class Engine {
   /// The process-wide engine.
   static Engine& Instance();
 
-  /// Starts a session: clocks reset, random seeded, folders set, preferences opened.
+  /// Starts a session: clocks reset, random seeded, folders set, stale temporary files of
+  /// interrupted saves removed from the data folder, preferences opened.
   void Boot(const EngineConfig& config);
   /// Runs one frame; realDelta is the real seconds since the last frame (ignored when headless).
   void Frame(double realDelta = 0);

@@ -1,10 +1,12 @@
 #include "platform/engine/Files.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +24,8 @@ AtomicFileWriter::AtomicFileWriter(fs::path target) : target_(std::move(target))
     return;
   }
   temp_ = pattern;
+  // Held until the rename (or the process's death): RemoveStaleTemporaries leaves a locked file be.
+  ::flock(fd_, LOCK_EX);
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -54,22 +58,26 @@ bool AtomicFileWriter::Commit() {
   if (!Ok()) return false;
   // Keep the mode an ordinary file would get (mkstemp creates 0600).
   ::fchmod(fd_, 0644);
-  if (::fsync(fd_) != 0) Fail("cannot flush " + temp_.string() + ": " + std::strerror(errno));
-  if (::close(fd_) != 0) Fail("cannot close " + temp_.string() + ": " + std::strerror(errno));
-  fd_ = -1;
-  if (!error_.empty()) return false;
+  if (::fsync(fd_) != 0) {
+    Fail("cannot flush " + temp_.string() + ": " + std::strerror(errno));
+    return false;
+  }
+  // Renamed while still open, so the lock covers the temporary file for as long as it has that name.
   if (::rename(temp_.c_str(), target_.c_str()) != 0) {
     Fail("cannot rename " + temp_.string() + " to " + target_.string() + ": " + std::strerror(errno));
     return false;
   }
   temp_.clear();
+  const int closed = ::close(fd_);
+  fd_ = -1;
+  if (closed != 0) Fail("cannot close " + target_.string() + ": " + std::strerror(errno));
   // Flush the folder entry too, so the rename itself survives a crash.
   int dir = ::open(target_.has_parent_path() ? target_.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
-  return true;
+  return error_.empty();
 }
 
 std::optional<std::string> Files::ReadAllText(const fs::path& path) {
@@ -108,6 +116,57 @@ std::optional<fs::path> Files::MoveAside(const fs::path& path, std::string_view 
   fs::rename(path, aside, ec);
   if (ec) return std::nullopt;
   return aside;
+}
+
+namespace {
+// True for "<name>.tmp-XXXXXX", the names mkstemp gives AtomicFileWriter's temporary files.
+bool IsTemporaryName(const std::string& name) {
+  constexpr std::string_view kMark = ".tmp-";
+  constexpr size_t kRandom = 6;
+  if (name.size() < 1 + kMark.size() + kRandom) return false;
+  const size_t mark = name.size() - kRandom - kMark.size();
+  if (name.compare(mark, kMark.size(), kMark) != 0) return false;
+  for (size_t i = name.size() - kRandom; i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  return true;
+}
+}  // namespace
+
+int Files::RemoveStaleTemporaries(const fs::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec) || !IsTemporaryName(it->path().filename().string())) continue;
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    // A live writer holds the lock; a killed one released it when it died.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(it->path().c_str()) == 0) ++removed;
+    ::close(fd);
+  }
+  return removed;
+}
+
+bool Files::PrepareWritableFolder(const fs::path& folder, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) {
+    error = "cannot create " + folder.string() + ": " + ec.message();
+    return false;
+  }
+  if (!fs::is_directory(folder, ec)) {
+    error = folder.string() + " is not a folder";
+    return false;
+  }
+  // Named as a writer's temporary file, so that a probe cut short is cleaned up like one.
+  std::string probe = (folder / ".write-test.tmp-XXXXXX").string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) {
+    error = "cannot write in " + folder.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // Whole-file text access. Writes are atomic: the text goes to a temporary file beside the
-// target, is flushed to disk and renamed over it, so an interrupted write leaves the old file whole.
+// target ("<name>.tmp-XXXXXX"), is flushed to disk and renamed over it, so an interrupted write
+// leaves the old file whole. A writer holds a lock on its temporary file until the rename, so the
+// temporaries of killed writers can be told from those of live ones and removed.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -50,6 +52,12 @@ class Files {
   /// Renames path to path + suffix (then ".1", ".2", … if taken) and returns the new path,
   /// or nothing when the rename failed. Used to keep an unreadable file rather than lose it.
   static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix);
+  /// Removes the temporary files that writers killed before their rename left in folder (not
+  /// below it); those of writers still at work are kept. Returns how many went.
+  static int RemoveStaleTemporaries(const std::filesystem::path& folder);
+  /// Creates folder when missing and checks that a file can be written in it; false, with the
+  /// reason in error, when not.
+  static bool PrepareWritableFolder(const std::filesystem::path& folder, std::string& error);
 };
 
 }  // namespace engine

@@ -123,6 +123,7 @@ class GameObject final : public Object {
   Transform* transform_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
+  bool dying_ = false;  // its destroy hooks are running: nothing new may join its tree
   int scene_ = 0;
   uint64_t order_ = 0;
   size_t slot_ = 0;  // position in the world's object list

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonInt.h"
+#include "platform/engine/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -94,27 +96,31 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
   s.file = file;
   s.values = json::object();
   s.dirty = false;
-  if (!std::filesystem::exists(file)) return;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return;
   auto text = Files::ReadAllText(file);
-  if (!text) {
-    KeepAside(file, "cannot be read");
-    return;
-  }
-  json parsed = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) {
-    KeepAside(file, "not valid JSON");
-    return;
-  }
-  if (!parsed.is_object()) {
-    KeepAside(file, "not a JSON object");
-    return;
+  std::string error = "cannot be read";
+  if (!text || !Load(*text, file.string(), error)) KeepAside(file, error);
+}
+
+bool PlayerPrefs::Load(std::string_view text, std::string_view source, std::string& error) {
+  auto& s = State();
+  s.values = json::object();
+  json parsed = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    error = parsed.is_discarded() ? "not valid JSON" : "not a JSON object";
+    return false;
   }
   for (auto& [key, value] : parsed.items()) {
-    if (value.is_number_integer() || value.is_number_float() || value.is_string())
-      s.values[key] = value;
+    if (value.is_number_integer() && !FitsInt(value))
+      Debug::LogWarning(Str("Preferences file ", source, ": ignoring key \"", key, "\": ", value.dump(),
+                            " is out of the integer range; its default is used"));
+    else if (!value.is_number() && !value.is_string())
+      Debug::LogWarning(Str("Preferences file ", source, ": ignoring key \"", key, "\" with an unsupported value"));
     else
-      Debug::LogWarning("Preferences file " + file.string() + ": ignoring key \"" + key + "\" with an unsupported value");
+      s.values[key] = std::move(value);
   }
+  return true;
 }
 
 const std::filesystem::path& PlayerPrefs::FilePath() { return State().file; }

@@ -34,6 +34,11 @@ class PlayerPrefs {
 
   /// Binds the store to a file and loads it (a missing file gives an empty store).
   static void Open(const std::filesystem::path& file);
+  /// Replaces the values with those of a preferences text (prefs.json's content); source names it
+  /// in warnings. A key with a value of another kind, or an integer an int cannot hold, is left
+  /// out with a warning, so reads of it give their default. False, with the store empty and the
+  /// reason in error, when the text is not a JSON object.
+  static bool Load(std::string_view text, std::string_view source, std::string& error);
   /// The file the store is bound to (empty before Open).
   static const std::filesystem::path& FilePath();
   /// True when there are changes not yet written.

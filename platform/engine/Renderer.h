@@ -10,6 +10,8 @@ namespace engine {
 /// Surface properties of a renderer.
 struct Material {
   Color color = Color::White();
+  /// Light the surface gives off itself, added to its lit colour (a lamp that is on); black for none.
+  Color emission = Color::Black();
 };
 
 /// Draws its object as a primitive shape.

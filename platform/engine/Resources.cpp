@@ -56,6 +56,8 @@ void Resources::RegisterTemplate(std::string name, TemplateBuilder builder) {
   Templates()[std::move(name)] = TemplateEntry{std::move(builder), {}};
 }
 
+bool Resources::HasTemplate(std::string_view name) { return Templates().contains(name); }
+
 GameObject* Resources::LoadTemplate(std::string_view name) {
   auto& templates = Templates();
   auto it = templates.find(name);

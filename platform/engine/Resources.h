@@ -25,6 +25,8 @@ class Resources {
   static void RegisterTemplate(std::string name, TemplateBuilder builder);
   /// The template named name (built once, kept outside scenes), or null with an error logged.
   static GameObject* LoadTemplate(std::string_view name);
+  /// True when a template of that name is registered.
+  static bool HasTemplate(std::string_view name);
 };
 
 /// While alive, objects made are templates: outside every scene and never woken.

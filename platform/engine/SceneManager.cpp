@@ -1,6 +1,7 @@
 #include "platform/engine/SceneManager.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/World.h"
 
@@ -95,14 +96,10 @@ void SceneManager::PerformPendingLoad() {
   s.active = scene;
   World& world = World::Instance();
   world.BeginBuild(scene.handle);
-  try {
-    e.builder();
-  } catch (const std::exception& ex) {
-    Debug::Write(LogType::Exception, "Building scene " + e.name + ": " + ex.what());
-  }
+  Guarded(e.builder, [&] { return "Building scene " + e.name; });
   world.EndBuild();
   Engine::Instance().NotifySceneLoaded();
-  sceneLoaded.Invoke(scene, LoadSceneMode::Single);
+  Guarded([&] { sceneLoaded.Invoke(scene, LoadSceneMode::Single); }, [&] { return "A scene-loaded listener of " + e.name; });
 }
 
 void SceneManager::ResetState() {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Time.h"
 
@@ -16,9 +17,12 @@ constexpr double kDueEpsilon = 1e-9;
 
 bool Later(const auto& a, const auto& b) { return a.at != b.at ? a.at > b.at : a.seq > b.seq; }
 
+std::string ObjectName(const MonoBehaviour* owner) {
+  return owner && owner->gameObject() ? owner->gameObject()->name : std::string("?");
+}
+
 std::string Describe(const MonoBehaviour* owner, const std::string& name) {
-  std::string who = owner && owner->gameObject() ? owner->gameObject()->name : std::string("?");
-  return name.empty() ? "a routine of " + who : "routine '" + name + "' of " + who;
+  return name.empty() ? "a routine of " + ObjectName(owner) : "routine '" + name + "' of " + ObjectName(owner);
 }
 }  // namespace
 
@@ -96,19 +100,22 @@ void Scheduler::RunDueInvokes(double now) {
     if (invokes_[d.slot].generation != d.generation || !invokes_[d.slot].live) continue;
     // Take the function out while it runs: it may cancel (and so free) its own slot.
     std::function<void()> fn = std::move(invokes_[d.slot].fn);
+    const MonoBehaviour* owner = invokes_[d.slot].owner;
     const bool repeating = invokes_[d.slot].rate > 0;
+    std::string freedName;  // a one-shot's name (its slot is freed before it runs), for the message should it throw
     if (repeating) {
       InvokeSlot& s = invokes_[d.slot];
       ++s.fired;
       PushDue(invokeHeap_, {s.first + static_cast<double>(s.fired) * s.rate, seq_++, d.slot, d.generation});
     } else {
+      freedName = std::move(invokes_[d.slot].name);
       FreeInvoke(d.slot);
     }
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      Debug::LogException(e);
-    }
+    Guarded(fn, [&] {
+      const InvokeSlot& s = invokes_[d.slot];
+      const std::string& name = repeating && s.generation == d.generation ? s.name : freedName;
+      return "invoke '" + name + "' of " + ObjectName(owner);
+    });
     if (repeating && invokes_[d.slot].generation == d.generation && invokes_[d.slot].live)
       invokes_[d.slot].fn = std::move(fn);
   }
@@ -203,13 +210,7 @@ void Scheduler::Park(uint32_t slot) {
 void Scheduler::Finish(uint32_t slot) {
   RoutineSlot& r = routines_[slot];
   if (std::exception_ptr error = r.handle.promise().error) {
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-      Debug::Write(LogType::Exception, "Exception in " + Describe(r.owner, r.name) + ": " + e.what());
-    } catch (...) {
-      Debug::Write(LogType::Exception, "Exception in " + Describe(r.owner, r.name));
-    }
+    Guarded([&] { std::rethrow_exception(error); }, [&] { return "Exception in " + Describe(r.owner, r.name); });
   }
   const uint32_t parentSlot = r.parentSlot, parentGeneration = r.parentGeneration;
   Destroy(slot);
@@ -305,12 +306,10 @@ void Scheduler::RunDueRoutines(double now, double realNow, uint64_t frame) {
     if (!Valid(t)) continue;
     RoutinePromise& p = routines_[t.slot].handle.promise();
     bool value = false;
-    try {
-      value = p.predicate ? p.predicate() : true;
-    } catch (const std::exception& e) {
-      Debug::LogException(e);
+    // A predicate that throws ends its wait, as a true WaitUntil (or a false WaitWhile) would.
+    if (!Guarded([&] { value = p.predicate ? p.predicate() : true; },
+                 [&] { return "wait condition of " + Describe(routines_[t.slot].owner, routines_[t.slot].name); }))
       value = p.wait == WaitKind::Until;
-    }
     const bool over = p.wait == WaitKind::Until ? value : !value;
     if (!over || routines_[t.slot].queuedFrame >= frame) {
       polled_.push_back(t);

@@ -3,8 +3,10 @@
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/Screen.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace engine {
 
@@ -33,6 +35,7 @@ int SystemInfo::systemMemorySize() {
   return memoryOverride >= 0 ? memoryOverride : fromOs;
 }
 void SystemInfo::OverrideSystemMemorySize(int megabytes) { memoryOverride = megabytes; }
+int SystemInfo::processorCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 int QualitySettings::GetQualityLevel() { return quality; }
 void QualitySettings::SetQualityLevel(int level) { quality = level; }

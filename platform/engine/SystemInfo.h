@@ -10,6 +10,8 @@ class SystemInfo {
   static int systemMemorySize();
   /// Overrides the memory size; a negative value returns to the OS figure.
   static void OverrideSystemMemorySize(int megabytes);
+  /// Number of processor cores the OS reports (at least 1).
+  static int processorCount();
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 
 namespace engine {
@@ -38,6 +40,12 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 }
 
 Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1.0f), localScale_);
+  return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
   Vector3 inParent = localPosition_ + localRotation_ * (localScale_ * p);
@@ -100,6 +108,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Debug::LogError("Cannot parent " + gameObject()->name + " under its own descendant " + newParent->gameObject()->name);
     return;
   }
+  if (newParent && !World::Instance().MayParent(gameObject(), newParent, "SetParent")) return;
   Vector3 worldPos = position();
   Quaternion worldRot = rotation();
   Vector3 worldScale = lossyScale();

@@ -75,6 +75,8 @@ class Transform final : public Component {
   /// Turns so the z axis points at another transform.
   void LookAt(const Transform* target, const Vector3& worldUp = Vec3::up);
 
+  /// Local space to world space: scale, rotation and position down the parent chain.
+  glm::mat4 localToWorldMatrix() const;
   /// Local point to world point.
   Vector3 TransformPoint(const Vector3& p) const;
   /// World point to local point.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Time.h"
@@ -19,11 +20,7 @@ World& World::Instance() {
 
 template <typename F>
 void World::Call(Behaviour* b, F&& hook, const char* what) {
-  try {
-    hook(b);
-  } catch (const std::exception& e) {
-    Debug::Write(LogType::Exception, std::string(what) + " of " + b->gameObject()->name + ": " + e.what());
-  }
+  Guarded([&] { hook(b); }, [&] { return std::string(what) + " of " + b->gameObject()->name; });
 }
 
 bool World::Eligible(const Behaviour* b) const {
@@ -70,13 +67,26 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   Transform* tr = t.get();
   go->transform_ = tr;
   Attach(go, std::move(t), TypeOf<Transform>());
-  if (parent) tr->SetParent(parent, false);
+  if (parent && MayParent(go, parent, "Create")) tr->SetParent(parent, false);
   return go;
 }
 
+bool World::MayParent(const GameObject* child, const Transform* parent, const char* call) const {
+  const GameObject* p = parent->gameObject();
+  if (!p->dying_) return true;
+  Debug::LogError(std::string(call) + ": " + child->name + " cannot go under " + p->name +
+                  ", which is being destroyed; it stays outside that tree");
+  return false;
+}
+
 void World::Attach(GameObject* go, std::unique_ptr<Component> c, const ComponentType* type) {
+  if (go->dying_) {
+    // Freed with its object, which is past its hooks' collection: it is never woken or visited.
+    c->destroying_ = true;
+    Debug::LogError("AddComponent on " + go->name + ", which is being destroyed: the component goes with it, never woken");
+  }
   Behaviour* b = AttachAsleep(go, std::move(c), type);
-  if (!b || go->isTemplate()) return;
+  if (!b || go->isTemplate() || go->dying_) return;
   if (building_) {
     b->dormant_ = true;
     builtBehaviours_.push_back(b);
@@ -183,6 +193,7 @@ GameObject* World::Instantiate(const GameObject* original, const Vector3* positi
     Debug::LogError("Instantiate: the object to copy is null");
     return nullptr;
   }
+  if (parent && !MayParent(original, parent, "Instantiate")) parent = nullptr;
   // Pass 1: the object shells with their transforms, and a handle reserved for every component,
   // so that references inside the tree can be pointed at the copies.
   std::vector<GameObject*> sources;
@@ -277,6 +288,9 @@ void World::Destroy(Object* obj, float delay) {
     Debug::LogError("Destroying the transform of " + t->gameObject()->name + " is not allowed; destroy the object instead");
     return;
   }
+  // A component of an object whose destroy hooks run goes with it; queued on its own, it would
+  // be reached again after its object was freed.
+  if (auto* c = dynamic_cast<Component*>(obj); c && c->gameObject()->dying_) return;
   obj->destroying_ = true;
   destroyQueue_.push_back(obj);
 }
@@ -308,24 +322,27 @@ void World::ProcessDestroys(double now) {
 }
 
 void World::DestroyNow(std::vector<Object*>& batch) {
-  // Expand the batch into the objects and components that go, children first.
+  // Expand the batch into the objects and components that go, children first. The dying flag marks
+  // an object as collected, so one queued twice (or with an ancestor) goes once, in linear time.
   std::vector<GameObject*> objects;
   std::vector<Component*> components;
+  std::vector<GameObject*> tree;
   for (Object* o : batch) {
     if (auto* go = dynamic_cast<GameObject*>(o)) {
-      std::vector<GameObject*> tree;
+      if (go->dying_) continue;  // collected with its whole tree already
+      tree.clear();
       CollectTree(go, tree, true);
       for (GameObject* node : tree) {
+        if (node->dying_) continue;
+        node->dying_ = true;
         node->destroying_ = true;
-        if (std::find(objects.begin(), objects.end(), node) == objects.end()) objects.push_back(node);
+        objects.push_back(node);
       }
     } else if (auto* c = dynamic_cast<Component*>(o)) {
       components.push_back(c);
     }
   }
-  std::erase_if(components, [&](Component* c) {
-    return std::find(objects.begin(), objects.end(), c->gameObject()) != objects.end();
-  });
+  std::erase_if(components, [](Component* c) { return c->gameObject()->dying_; });
 
   std::vector<Component*> going;
   for (GameObject* go : objects)
@@ -356,10 +373,15 @@ void World::DestroyNow(std::vector<Object*>& batch) {
     HandleTable::Release(c->handle_);
     std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
   }
+  // Unlink the trees from the live parents they hang under: one pass over each such parent.
+  std::vector<Transform*> parents;
   for (GameObject* go : objects) {
-    Transform* t = go->transform();
-    if (t->parent_ && !t->parent_->gameObject()->destroying_) std::erase(t->parent_->children_, t);
+    Transform* p = go->transform()->parent_;
+    if (p && !p->gameObject()->dying_) parents.push_back(p);
   }
+  std::sort(parents.begin(), parents.end());
+  parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+  for (Transform* p : parents) std::erase_if(p->children_, [](Transform* t) { return t->gameObject()->dying_; });
   for (GameObject* go : objects) objects_[go->slot_].reset();
   if (!objects.empty()) compactObjects_ = true;
 }

@@ -34,6 +34,9 @@ class World {
   void SetActive(GameObject* go, bool value);
   /// Updates active state and scene membership after a transform moved to another parent.
   void OnParentChanged(GameObject* go);
+  /// False, with an error naming call, child and parent, while parent's destroy hooks run: what
+  /// joined a tree that is being freed would be left with a dangling parent.
+  bool MayParent(const GameObject* child, const Transform* parent, const char* call) const;
   /// Enables or disables a behaviour.
   void SetEnabled(Behaviour* b, bool value);
   /// Queues obj for destruction at the end of the frame (or after delay seconds of game time).

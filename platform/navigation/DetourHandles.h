@@ -3,6 +3,7 @@
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/DetourObstacleAvoidance.h>
 
 #include <memory>
 
@@ -17,5 +18,7 @@ struct FreeWith {
 using NavMeshPtr = std::unique_ptr<dtNavMesh, FreeWith<dtNavMesh, dtFreeNavMesh>>;
 using NavMeshQueryPtr = std::unique_ptr<dtNavMeshQuery, FreeWith<dtNavMeshQuery, dtFreeNavMeshQuery>>;
 using CrowdPtr = std::unique_ptr<dtCrowd, FreeWith<dtCrowd, dtFreeCrowd>>;
+using ObstacleAvoidancePtr =
+    std::unique_ptr<dtObstacleAvoidanceQuery, FreeWith<dtObstacleAvoidanceQuery, dtFreeObstacleAvoidanceQuery>>;
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// A character steered over the navigation mesh by DetourCrowd. The agent keeps a simulated position
-// on the mesh; while position updates are on, its object's transform follows it (raised by the base
-// offset). Agents step once per frame.
+// A character steered over the navigation mesh by the crowd (DetourCrowd's steering, see Crowd).
+// The agent keeps a simulated position on the mesh; while position updates are on, its object's
+// transform follows it (raised by the base offset). Agents step once per frame.
 #include "platform/engine/Behaviour.h"
 
 namespace engine {

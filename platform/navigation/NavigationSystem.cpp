@@ -3,6 +3,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WorkerPool.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBaker.h"
 #include "platform/navigation/NavMeshCache.h"
@@ -18,7 +19,6 @@ namespace engine {
 namespace {
 
 constexpr int kQueryNodes = 2048;
-constexpr int kFirstCapacity = 64;
 constexpr float kMaxAgentRadius = 1.0f;
 // How far from the mesh an agent may stand to be placed on it, and how far a destination or a path
 // end may lie from it.
@@ -30,6 +30,8 @@ constexpr int kMaxPath = 256;
 constexpr float kMaxSampleDistance = 10000.0f;
 // Moves of an agent's transform longer than this are teleports.
 constexpr float kLongMove = 2.0f;
+// Agents per task of the per-agent passes on the worker threads.
+constexpr int kAgentGrain = 256;
 
 Vector3 V(const float* p) { return Vector3(p[0], p[1], p[2]); }
 
@@ -49,7 +51,10 @@ namespace {
 [[maybe_unused]] const NavigationSystem& startUp = NavigationSystem::Get();
 }  // namespace
 
-void NavigationSystem::SceneLoaded() { Bake(); }
+void NavigationSystem::SceneLoaded() {
+  focus_.Reset();
+  Bake();
+}
 
 void NavigationSystem::SceneUnloading() { Clear(); }
 
@@ -58,15 +63,15 @@ void NavigationSystem::Reset() {
   for (NavMeshAgent* a : agents_) a->registered_ = false;
   agents_.clear();
   terrains_.clear();
+  detailRadius_ = kDefaultDetailRadius;
+  focus_.Reset();
 }
 
 void NavigationSystem::Clear() {
   for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
-  placed_ = 0;
   crowd_.reset();
   query_.reset();
   mesh_.reset();
-  capacity_ = 0;
 }
 
 bool NavigationSystem::Bake() {
@@ -91,7 +96,7 @@ bool NavigationSystem::Bake() {
     Clear();
     return false;
   }
-  MakeCrowd(std::max(kFirstCapacity, static_cast<int>(agents_.size())));
+  MakeCrowd();
   for (size_t i = 0; i < agents_.size(); ++i) {
     NavMeshAgent* a = agents_[i];
     if (PlaceAgent(a, at[i]) && a->hasTarget_) RequestTarget(a, a->target_);
@@ -99,26 +104,24 @@ bool NavigationSystem::Bake() {
   return true;
 }
 
-void NavigationSystem::MakeCrowd(int capacity) {
-  crowd_.reset(dtAllocCrowd());
-  capacity_ = capacity;
-  if (!crowd_ || !crowd_->init(capacity, kMaxAgentRadius, mesh_.get())) {
+void NavigationSystem::MakeCrowd() {
+  crowd_ = std::make_unique<Crowd>(mesh_.get(), kMaxAgentRadius);
+  if (!crowd_->ready()) {
     Debug::LogError("The navigation crowd could not be set up");
     crowd_.reset();
-    capacity_ = 0;
     return;
   }
   // Avoidance qualities low to high: more sample directions, rings and refinement steps.
   const int divs[4] = {5, 5, 7, 7}, rings[4] = {2, 2, 2, 3}, depth[4] = {1, 2, 3, 3};
   for (int i = 0; i < 4; ++i) {
-    dtObstacleAvoidanceParams p = *crowd_->getObstacleAvoidanceParams(0);
+    dtObstacleAvoidanceParams p = crowd_->obstacleAvoidanceParams(0);
     p.velBias = 0.5f;
     p.adaptiveDivs = static_cast<unsigned char>(divs[i]);
     p.adaptiveRings = static_cast<unsigned char>(rings[i]);
     p.adaptiveDepth = static_cast<unsigned char>(depth[i]);
-    crowd_->setObstacleAvoidanceParams(i, &p);
+    crowd_->SetObstacleAvoidanceParams(i, p);
   }
-  for (int i = 0; i < filterCount_; ++i) *crowd_->getEditableFilter(i) = FilterOf(filterMasks_[static_cast<size_t>(i)]);
+  for (int i = 0; i < filterCount_; ++i) crowd_->filter(i) = FilterOf(filterMasks_[static_cast<size_t>(i)]);
 }
 
 dtQueryFilter NavigationSystem::FilterOf(int areaMask) const {
@@ -137,7 +140,7 @@ int NavigationSystem::FilterIndex(int areaMask) {
     return 0;
   }
   filterMasks_[static_cast<size_t>(filterCount_)] = areaMask;
-  if (crowd_) *crowd_->getEditableFilter(filterCount_) = FilterOf(areaMask);
+  if (crowd_) crowd_->filter(filterCount_) = FilterOf(areaMask);
   return filterCount_++;
 }
 
@@ -232,31 +235,9 @@ bool NavigationSystem::PlaceAgent(NavMeshAgent* agent, const Vector3& position) 
   dtPolyRef ref = 0;
   float nearest[3];
   if (dtStatusFailed(query_->findNearestPoly(&position.x, kPlacementExtents, &filter, &ref, nearest)) || !ref) return false;
-  if (placed_ >= capacity_) {
-    // The crowd is full: a larger one takes every placed agent over.
-    std::vector<NavMeshAgent*> moving;
-    std::vector<Vector3> where, speed;
-    for (NavMeshAgent* a : agents_)
-      if (const dtCrowdAgent* c = CrowdAgent(a)) {
-        moving.push_back(a);
-        where.push_back(V(c->npos));
-        speed.push_back(V(c->vel));
-      }
-    placed_ = 0;
-    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
-    MakeCrowd(capacity_ * 2);
-    if (!crowd_) return false;
-    for (size_t i = 0; i < moving.size(); ++i)
-      if (PlaceAgent(moving[i], where[i])) {
-        dtVcopy(EditableCrowdAgent(moving[i])->vel, &speed[i].x);
-        if (moving[i]->hasTarget_) RequestTarget(moving[i], moving[i]->target_);
-      }
-  }
-  const dtCrowdAgentParams params = ParametersOf(agent, agent->speed_);
-  const int index = crowd_->addAgent(nearest, &params);
+  const int index = crowd_->AddAgent(ref, nearest, ParametersOf(agent, agent->speed_));
   if (index < 0) return false;
   agent->crowdIndex_ = index;
-  ++placed_;
   if (agent->updatePosition_) {
     agent->transform()->SetPosition(V(nearest) + Vector3(0, agent->baseOffset_, 0));
     agent->lastWritten_ = agent->transform()->position();
@@ -266,17 +247,16 @@ bool NavigationSystem::PlaceAgent(NavMeshAgent* agent, const Vector3& position) 
 
 void NavigationSystem::UnplaceAgent(NavMeshAgent* agent) {
   if (agent->crowdIndex_ < 0) return;
-  if (crowd_) crowd_->removeAgent(agent->crowdIndex_);
+  if (crowd_) crowd_->RemoveAgent(agent->crowdIndex_);
   agent->crowdIndex_ = -1;
-  --placed_;
 }
 
 const dtCrowdAgent* NavigationSystem::CrowdAgent(const NavMeshAgent* agent) const {
-  return crowd_ && agent->crowdIndex_ >= 0 ? crowd_->getAgent(agent->crowdIndex_) : nullptr;
+  return crowd_ && agent->crowdIndex_ >= 0 ? crowd_->Agent(agent->crowdIndex_) : nullptr;
 }
 
 dtCrowdAgent* NavigationSystem::EditableCrowdAgent(const NavMeshAgent* agent) {
-  return crowd_ && agent->crowdIndex_ >= 0 ? crowd_->getEditableAgent(agent->crowdIndex_) : nullptr;
+  return crowd_ && agent->crowdIndex_ >= 0 ? crowd_->EditableAgent(agent->crowdIndex_) : nullptr;
 }
 
 dtCrowdAgentParams NavigationSystem::ParametersOf(const NavMeshAgent* agent, float maxSpeed) {
@@ -299,8 +279,7 @@ dtCrowdAgentParams NavigationSystem::ParametersOf(const NavMeshAgent* agent, flo
 
 void NavigationSystem::UpdateParameters(NavMeshAgent* agent) {
   if (const dtCrowdAgent* a = CrowdAgent(agent)) {
-    const dtCrowdAgentParams p = ParametersOf(agent, a->params.maxSpeed);
-    crowd_->updateAgentParameters(agent->crowdIndex_, &p);
+    crowd_->UpdateAgentParameters(agent->crowdIndex_, ParametersOf(agent, a->params.maxSpeed));
   }
 }
 
@@ -317,18 +296,17 @@ bool NavigationSystem::RequestTarget(NavMeshAgent* agent, const Vector3& target)
   if (agent->hasTarget_ && planned && Vec3::SqrMagnitude(V(nearest) - agent->target_) < 1e-6f) return true;
   agent->target_ = V(nearest);
   agent->hasTarget_ = true;
-  return crowd_->requestMoveTarget(agent->crowdIndex_, ref, nearest);
+  return crowd_->RequestMoveTarget(agent->crowdIndex_, ref, nearest);
 }
 
 void NavigationSystem::ResetTarget(NavMeshAgent* agent) {
-  if (CrowdAgent(agent)) crowd_->resetMoveTarget(agent->crowdIndex_);
+  if (CrowdAgent(agent)) crowd_->ResetMoveTarget(agent->crowdIndex_);
 }
 
 void NavigationSystem::MoveAgent(NavMeshAgent* agent, const Vector3& meshPosition) {
   dtCrowdAgent* a = EditableCrowdAgent(agent);
   if (!a) return;
-  const dtQueryFilter* filter = crowd_->getFilter(a->params.queryFilterType);
-  a->corridor.movePosition(&meshPosition.x, query_.get(), filter);
+  a->corridor.movePosition(&meshPosition.x, query_.get(), &crowd_->filter(a->params.queryFilterType));
   dtVcopy(a->npos, a->corridor.getPos());
   a->boundary.reset();
   if (agent->updatePosition_) {
@@ -362,43 +340,70 @@ float NavigationSystem::SpeedFor(const NavMeshAgent* agent, const dtCrowdAgent* 
 
 void NavigationSystem::NavigationStep(float dt) {
   if (!crowd_ || dt <= 0) return;
-  for (NavMeshAgent* agent : agents_) {
-    const dtCrowdAgent* a = CrowdAgent(agent);
-    if (!a) continue;
-    // A transform moved by someone else, while it follows the agent, takes the agent along: a short
-    // move along the mesh, a long one (a teleport) by placing the agent again, its target kept.
-    if (agent->updatePosition_ && agent->transform()->position() != agent->lastWritten_) {
-      const Vector3 to = agent->transform()->position() - Vector3(0, agent->baseOffset_, 0);
-      if (Vec3::Distance(to, V(a->npos)) <= kLongMove) {
-        MoveAgent(agent, to);
-      } else {
-        if (!PlaceAgent(agent, to)) continue;
-        if (agent->hasTarget_) RequestTarget(agent, agent->target_);
-        a = CrowdAgent(agent);
-      }
-    }
-    const float speed = SpeedFor(agent, a);
-    if (speed != a->params.maxSpeed) {
-      dtCrowdAgentParams p = a->params;
-      p.maxSpeed = speed;
-      crowd_->updateAgentParameters(agent->crowdIndex_, &p);
-    }
-  }
-  crowd_->update(dt, nullptr);
-  for (NavMeshAgent* agent : agents_)
-    if (const dtCrowdAgent* a = CrowdAgent(agent)) Follow(agent, a, dt);
+  TakeMovedTransforms();
+  SetSpeeds();
+  // Care where the player looks; the crowd's first avoidance configuration is the cheapest.
+  Vector3 focus;
+  const bool focused = detailRadius_ > 0 && focus_.Find(focus);
+  crowd_->SetAvoidanceDetail(focused ? &focus.x : nullptr, detailRadius_, 0);
+  crowd_->Update(dt);
+  Aim(dt);
+  Follow();
 }
 
-void NavigationSystem::Follow(NavMeshAgent* agent, const dtCrowdAgent* a, float dt) {
-  Transform* t = agent->transform();
-  if (agent->updatePosition_) {
-    t->SetPosition(V(a->npos) + Vector3(0, agent->baseOffset_, 0));
-    agent->lastWritten_ = t->position();
+void NavigationSystem::TakeMovedTransforms() {
+  // A transform moved by someone else, while it follows the agent, takes the agent along: a short
+  // move along the mesh, a long one (a teleport) by placing the agent again, its target kept.
+  for (NavMeshAgent* agent : agents_) {
+    const dtCrowdAgent* a = CrowdAgent(agent);
+    if (!a || !agent->updatePosition_ || agent->transform()->position() == agent->lastWritten_) continue;
+    const Vector3 to = agent->transform()->position() - Vector3(0, agent->baseOffset_, 0);
+    if (Vec3::Distance(to, V(a->npos)) <= kLongMove)
+      MoveAgent(agent, to);
+    else if (PlaceAgent(agent, to) && agent->hasTarget_)
+      RequestTarget(agent, agent->target_);
   }
-  if (!agent->updateRotation_) return;
-  const Vector3 flat(a->vel[0], 0, a->vel[2]);
-  if (Vec3::SqrMagnitude(flat) < 1e-4f) return;
-  t->SetRotation(Quat::RotateTowards(t->rotation(), Quat::LookRotation(flat), agent->angularSpeed_ * dt));
+}
+
+void NavigationSystem::SetSpeeds() {
+  // Each agent's own record only, so on the worker threads.
+  WorkerPool::Instance().For(static_cast<int>(agents_.size()), kAgentGrain, [this](int begin, int end, int) {
+    for (int i = begin; i < end; ++i) {
+      const NavMeshAgent* agent = agents_[static_cast<size_t>(i)];
+      if (dtCrowdAgent* a = EditableCrowdAgent(agent)) a->params.maxSpeed = SpeedFor(agent, a);
+    }
+  });
+}
+
+void NavigationSystem::Aim(float dt) {
+  // Reads transforms and writes only turns_, so on the worker threads; Follow writes the transforms.
+  turns_.resize(agents_.size());
+  WorkerPool::Instance().For(static_cast<int>(agents_.size()), kAgentGrain, [this, dt](int begin, int end, int) {
+    for (int i = begin; i < end; ++i) {
+      const NavMeshAgent* agent = agents_[static_cast<size_t>(i)];
+      Turn& turn = turns_[static_cast<size_t>(i)];
+      const dtCrowdAgent* a = CrowdAgent(agent);
+      const Vector3 flat = a ? Vector3(a->vel[0], 0, a->vel[2]) : Vector3(0, 0, 0);
+      turn.due = a && agent->updateRotation_ && Vec3::SqrMagnitude(flat) >= 1e-4f;
+      if (turn.due)
+        turn.rotation = Quat::RotateTowards(agent->transform()->rotation(), Quat::LookRotation(flat),
+                                            agent->angularSpeed_ * dt);
+    }
+  });
+}
+
+void NavigationSystem::Follow() {
+  for (size_t i = 0; i < agents_.size(); ++i) {
+    NavMeshAgent* agent = agents_[i];
+    const dtCrowdAgent* a = CrowdAgent(agent);
+    if (!a) continue;
+    Transform* t = agent->transform();
+    if (agent->updatePosition_) {
+      t->SetPosition(V(a->npos) + Vector3(0, agent->baseOffset_, 0));
+      agent->lastWritten_ = t->position();
+    }
+    if (turns_[i].due) t->SetRotation(turns_[i].rotation);
+  }
 }
 
 // ---- terrains ----

@@ -1,13 +1,17 @@
 #pragma once
 // The navigation layer's part in the frame loop: the scene's navigation mesh (baked when a scene
-// loads), its queries, the DetourCrowd that steers every agent once per frame, and the terrains.
+// loads), its queries, the crowd that steers every agent once per frame (on the worker threads),
+// and the terrains.
 #include "platform/engine/EngineSystem.h"
+#include "platform/navigation/Crowd.h"
+#include "platform/navigation/DetailFocus.h"
 #include "platform/navigation/DetourHandles.h"
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/navigation/NavMeshHit.h"
 #include "platform/navigation/NavMeshPath.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -18,6 +22,9 @@ class Terrain;
 /// Owner of the navigation mesh and the crowd.
 class NavigationSystem final : public EngineSystem {
  public:
+  /// The default avoidance detail radius in metres.
+  static constexpr float kDefaultDetailRadius = 50.0f;
+
   NavigationSystem();
   ~NavigationSystem() override;
 
@@ -41,6 +48,14 @@ class NavigationSystem final : public EngineSystem {
   bool hasMesh() const { return mesh_ != nullptr; }
   /// The settings meshes are baked with.
   const NavMeshBuildSettings& settings() const { return settings_; }
+  /// Agents farther than this many metres from the main camera avoid each other at low quality
+  /// whatever their own setting, which saves most of their steering cost; 0 or less: every agent
+  /// as its setting says. Default 50.
+  float avoidanceDetailRadius() const { return detailRadius_; }
+  /// Changes that radius.
+  void SetAvoidanceDetailRadius(float metres) { detailRadius_ = metres; }
+  /// The crowd that steers the agents (null without a mesh), for its settings and figures.
+  const Crowd* crowd() const { return crowd_.get(); }
 
   /// See NavMesh::SamplePosition.
   bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) const;
@@ -84,20 +99,30 @@ class NavigationSystem final : public EngineSystem {
   dtCrowdAgentParams ParametersOf(const NavMeshAgent* agent, float maxSpeed);
   int FilterIndex(int areaMask);
   dtQueryFilter FilterOf(int areaMask) const;
-  void MakeCrowd(int capacity);
+  void MakeCrowd();
   float SpeedFor(const NavMeshAgent* agent, const dtCrowdAgent* a) const;
-  void Follow(NavMeshAgent* agent, const dtCrowdAgent* a, float dt);
+  void TakeMovedTransforms();
+  void SetSpeeds();
+  void Aim(float dt);
+  void Follow();
+
+  // The turn an agent's transform takes this step, worked out on the worker threads.
+  struct Turn {
+    Quaternion rotation;
+    bool due = false;
+  };
 
   NavMeshBuildSettings settings_;
   NavMeshPtr mesh_;
   NavMeshQueryPtr query_;
-  CrowdPtr crowd_;
-  int capacity_ = 0;
-  int placed_ = 0;
+  std::unique_ptr<Crowd> crowd_;
   std::array<int, DT_CROWD_MAX_QUERY_FILTER_TYPE> filterMasks_{};
   int filterCount_ = 0;
   std::vector<NavMeshAgent*> agents_;
   std::vector<Terrain*> terrains_;
+  std::vector<Turn> turns_;  // per agent, in agents_ order (reused)
+  float detailRadius_ = kDefaultDetailRadius;
+  DetailFocus focus_;
 };
 
 }  // namespace engine

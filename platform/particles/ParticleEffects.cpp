@@ -1,50 +1,38 @@
 #include "platform/particles/ParticleEffects.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/ContentTable.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Files.h"
-#include "platform/engine/TableEntryReader.h"
+#include "platform/engine/TableReader.h"
 #include "platform/engine/Text.h"
-
-#include <nlohmann/json.hpp>
-
-#include <filesystem>
 
 namespace engine {
 
 namespace {
 using nlohmann::json;
 
-struct Table {
-  std::filesystem::path file;
-  std::vector<std::pair<std::string, ParticleSettings>> effects;
-};
+using Effects = std::vector<std::pair<std::string, ParticleSettings>>;
 
-const Table& TheTable() {
-  static Table table;
-  const std::filesystem::path file = Application::dataPath() / "Resources" / "Particles" / "effects.json";
-  if (table.file != file) {
-    table = Table{file, {}};
-    if (auto text = Files::ReadAllText(file))
-      table.effects = ParticleEffects::Parse(*text, file.filename().string());
-    else
-      Debug::LogWarning(Str("Particle effect table ", file.string(), " cannot be read; effects keep their defaults"));
-  }
-  return table;
+Effects& TheTable() {
+  static ContentTable<Effects> table("Particle effect table", "Resources/Particles/effects.json",
+                                     &ParticleEffects::Parse, "effects keep their defaults");
+  return table.Get();
 }
 
-void ReadDirection(const json& e, TableEntryReader& r, Vector3& out) {
-  auto it = e.find("direction");
-  if (it == e.end()) return;
-  if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number())
-    return r.Fail("'direction' must be [x, y, z]");
-  const Vector3 d{(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-  if (Vec3::Magnitude(d) < 1e-3f) return r.Fail("'direction' must not be zero");
+using Effect = Effects::value_type;
+
+void ReadDirection(const json& e, TableReader& r, Vector3& out) {
+  const json* v = r.Member(e, "", "direction", false);
+  if (!v) return;
+  if (!v->is_array() || v->size() != 3 || !(*v)[0].is_number() || !(*v)[1].is_number() || !(*v)[2].is_number())
+    return r.Fail("direction", Str("must be [x, y, z], not ", TableReader::Shown(*v)));
+  const Vector3 d{(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
+  if (Vec3::Magnitude(d) < 1e-3f) return r.Fail("direction", "must not be zero");
   out = Vec3::Normalized(d);
 }
 
-ParticleSettings ReadEffect(const json& e, TableEntryReader& r, std::string& name) {
-  ParticleSettings s;
+Effect ReadEffect(const json& e, TableReader& r) {
+  Effect effect;
+  auto& [name, s] = effect;
   r.KnownKeys(e, "", {"name", "duration", "loop", "playOnAwake", "lifetime", "speed", "jitter", "size", "endSize",
                       "color", "endColor", "gravity", "drag", "maxParticles", "destroyWhenDone", "rate", "burst",
                       "direction", "angle", "radius"});
@@ -70,37 +58,18 @@ ParticleSettings ReadEffect(const json& e, TableEntryReader& r, std::string& nam
   ReadDirection(e, r, s.shape.direction);
   r.Number(e, "angle", s.shape.angle, 0, 180, true);
   r.Number(e, "radius", s.shape.radius, 0, 100, true);
-  return s;
+  return effect;
 }
 }  // namespace
 
 std::vector<std::pair<std::string, ParticleSettings>> ParticleEffects::Parse(std::string_view text,
                                                                              std::string_view source) {
-  std::vector<std::pair<std::string, ParticleSettings>> effects;
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object() || !root.contains("effects") || !root["effects"].is_array()) {
-    Debug::LogError(Str(source, ": not a particle effect table (an object with an \"effects\" array)"));
-    return effects;
-  }
-  const json& list = root["effects"];
-  for (size_t i = 0; i < list.size(); ++i) {
-    TableEntryReader reader(source, "effect", i);
-    std::string name;
-    if (!list[i].is_object()) reader.Fail("not an object");
-    ParticleSettings settings = reader.ok() ? ReadEffect(list[i], reader, name) : ParticleSettings{};
-    for (const auto& [earlier, unused] : effects)
-      if (reader.ok() && earlier == name) reader.Fail(Str("the name \"", name, "\" is taken by an earlier effect"));
-    if (!reader.ok()) {
-      Debug::LogError(Str(reader.Where(), " skipped: ", reader.error()));
-      continue;
-    }
-    effects.emplace_back(std::move(name), settings);
-  }
-  return effects;
+  return TableReader::ReadRecords<Effect>(text, source, "effects", "effect", ReadEffect,
+                                          [](const Effect& e) { return e.first; });
 }
 
 const ParticleSettings* ParticleEffects::Find(std::string_view name) {
-  for (const auto& [n, settings] : TheTable().effects)
+  for (const auto& [n, settings] : TheTable())
     if (n == name) return &settings;
   Debug::LogWarning(Str("Particle effects: no effect named \"", name, "\""));
   return nullptr;

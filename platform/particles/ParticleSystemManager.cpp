@@ -1,6 +1,7 @@
 #include "platform/particles/ParticleSystemManager.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Hash.h"
 #include "platform/engine/Random.h"
 #include "platform/particles/ParticleSystem.h"
 
@@ -31,11 +32,8 @@ void ParticleSystemManager::Reset() {
 }
 
 uint64_t ParticleSystemManager::NextSeed() {
-  // splitmix64 of the session seed and the system's number: well spread even for neighbouring numbers.
-  uint64_t z = (static_cast<uint64_t>(Random::Seed()) << 32) + ++seeds_ * 0x9E3779B97F4A7C15ull;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return (z ^ (z >> 31)) | 1;
+  // Mixed from the session seed and the system's number: well spread even for neighbouring numbers.
+  return Mix64((static_cast<uint64_t>(Random::Seed()) << 32) + ++seeds_ * kMixStep) | 1;
 }
 
 }  // namespace engine

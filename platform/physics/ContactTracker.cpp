@@ -1,6 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/physics/BodySlot.h"
@@ -30,11 +31,7 @@ void Broadcast(GameObject* go, F&& f) {
   for (size_t i = 0; i < components.size(); ++i) {  // a callback may add components
     auto* m = dynamic_cast<MonoBehaviour*>(components[i].get());
     if (!m || m->IsDestroying()) continue;
-    try {
-      f(m);
-    } catch (const std::exception& e) {
-      Debug::Write(LogType::Exception, "Physics callback of " + go->name + ": " + e.what());
-    }
+    Guarded([&] { f(m); }, [&] { return "Physics callback of " + go->name; });
     if (!go->activeInHierarchy()) return;
   }
 }

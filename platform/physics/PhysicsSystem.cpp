@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsSystem.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BodySlot.h"
@@ -496,11 +497,7 @@ void PhysicsSystem::FixedStep(float dt) {
     if (b->component->isKinematic_) b->stepVelocity = FromBt(b->body->getLinearVelocity());
   WriteBack();
   contacts_.Update(&bullet_->dispatcher);
-  try {
-    postStep_.Invoke();
-  } catch (const std::exception& e) {
-    Debug::Write(LogType::Exception, std::string("Physics post-step listener: ") + e.what());
-  }
+  Guarded([&] { postStep_.Invoke(); }, [] { return std::string("Physics post-step listener"); });
 }
 
 // ---- queries ----

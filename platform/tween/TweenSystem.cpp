@@ -1,6 +1,7 @@
 #include "platform/tween/TweenSystem.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Easing.h"
 
@@ -43,22 +44,22 @@ void TweenSystem::AnimationStep(float dt) {
     t.elapsed += dt;
     const bool done = t.elapsed + 1e-6 >= t.duration;
     const float e = done ? 1.0f : Easing::Evaluate(t.ease, static_cast<float>(t.elapsed / t.duration));
-    try {
-      switch (t.kind) {
-        case Kind::Move: go->transform()->SetPosition(t.from + (t.to - t.from) * e); break;
-        case Kind::Scale: go->transform()->SetLocalScale(t.from + (t.to - t.from) * e); break;
-        case Kind::Value:
-          if (t.onUpdate) t.onUpdate(t.from.x + (t.to.x - t.from.x) * e);
-          break;
-      }
-      if (done && !t.over) {
-        t.over = true;
-        if (auto complete = std::move(t.onComplete)) complete();
-      }
-    } catch (const std::exception& ex) {
-      t.over = true;
-      Debug::Write(LogType::Exception, "Tween of '" + go->name + "': " + ex.what());
-    }
+    const bool stepped = Guarded(
+        [&] {
+          switch (t.kind) {
+            case Kind::Move: go->transform()->SetPosition(t.from + (t.to - t.from) * e); break;
+            case Kind::Scale: go->transform()->SetLocalScale(t.from + (t.to - t.from) * e); break;
+            case Kind::Value:
+              if (t.onUpdate) t.onUpdate(t.from.x + (t.to.x - t.from.x) * e);
+              break;
+          }
+          if (done && !t.over) {
+            t.over = true;
+            if (auto complete = std::move(t.onComplete)) complete();
+          }
+        },
+        [&] { return "Tween of '" + go->name + "'"; });
+    if (!stepped) t.over = true;
   }
   std::erase_if(tweens_, [](const Tween& t) { return t.over; });
 }

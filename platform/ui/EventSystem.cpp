@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -58,11 +59,7 @@ GameObject* FindIncludingInactive(std::string_view path) {
 }
 
 void Deliver(Selectable* control, const PointerEventData& click) {
-  try {
-    control->OnPointerClick(click);
-  } catch (const std::exception& e) {
-    Debug::Write(LogType::Exception, "Click on '" + control->gameObject()->name + "': " + e.what());
-  }
+  Guarded([&] { control->OnPointerClick(click); }, [&] { return "Click on '" + control->gameObject()->name + "'"; });
 }
 
 }  // namespace

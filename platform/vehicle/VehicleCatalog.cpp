@@ -3,10 +3,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Files.h"
-#include "platform/engine/TableEntryReader.h"
+#include "platform/engine/TableReader.h"
 #include "platform/engine/Text.h"
-
-#include <nlohmann/json.hpp>
 
 namespace vehicle {
 
@@ -14,11 +12,9 @@ namespace {
 using nlohmann::json;
 using engine::Str;
 
-using EntryReader = engine::TableEntryReader;
-
 constexpr float kHuge = 1e7f;
 
-VehicleModel ReadEntry(const json& e, EntryReader& r) {
+VehicleModel ReadEntry(const json& e, engine::TableReader& r) {
   VehicleModel s;
   r.KnownKeys(e, "", {"name", "kind", "mass", "power", "topSpeed", "reverseSpeed", "drive", "idleRpm", "maxRpm",
                       "gears", "handling", "body", "selection"});
@@ -34,10 +30,10 @@ VehicleModel ReadEntry(const json& e, EntryReader& r) {
   int drive = static_cast<int>(s.drive);
   r.Choice(e, "drive", drive, {"front", "rear", "all"});
   s.drive = static_cast<VehicleModel::Drive>(drive);
-  if (r.ok() && s.maxRpm <= s.idleRpm) r.Fail("'maxRpm' must be above 'idleRpm'");
+  if (r.ok() && s.maxRpm <= s.idleRpm) r.Fail("maxRpm", "must be above idleRpm");
 
   if (const json* h = r.Block(e, "handling")) {
-    r.KnownKeys(*h, "handling.", {"steerAngle", "highSpeedSteerAngle", "steerSpeed", "grip", "brake"});
+    r.KnownKeys(*h, "handling", {"steerAngle", "highSpeedSteerAngle", "steerSpeed", "grip", "brake"});
     r.Number(*h, "steerAngle", s.handling.steerAngle, 0, 60);
     r.Number(*h, "highSpeedSteerAngle", s.handling.highSpeedSteerAngle, 0, 60);
     r.Number(*h, "steerSpeed", s.handling.steerSpeed, 0, 100);
@@ -45,8 +41,9 @@ VehicleModel ReadEntry(const json& e, EntryReader& r) {
     r.Number(*h, "brake", s.handling.brake, 0, 100);
   }
   if (const json* b = r.Block(e, "body")) {
-    r.KnownKeys(*b, "body.", {"size", "wheelbase", "track", "frontWheels", "wheelRadius", "suspensionTravel",
-                              "suspensionStiffness", "suspensionDamping"});
+    r.KnownKeys(*b, "body",
+                {"size", "wheelbase", "track", "frontWheels", "wheelRadius", "suspensionTravel", "suspensionStiffness",
+                 "suspensionDamping"});
     r.Size(*b, "size", s.body.size, "[width, height, length]");
     r.Number(*b, "wheelbase", s.body.wheelbase, 0, 100);
     r.Number(*b, "track", s.body.track, 0, 100);
@@ -57,16 +54,19 @@ VehicleModel ReadEntry(const json& e, EntryReader& r) {
     r.Number(*b, "suspensionDamping", s.body.suspensionDamping, 0, 2, true);
   }
   if (const json* sel = r.Block(e, "selection")) {
-    r.KnownKeys(*sel, "selection.", {"speed", "handling", "acceleration", "locked", "unlockThroughCoins", "price", "info"});
+    r.KnownKeys(*sel, "selection",
+                {"speed", "handling", "acceleration", "locked", "unlockThroughCoins", "price", "info"});
     r.Integer(*sel, "speed", s.selection.speed, 0, 100);
     r.Integer(*sel, "handling", s.selection.handling, 0, 100);
     r.Integer(*sel, "acceleration", s.selection.acceleration, 0, 100);
     r.Bool(*sel, "locked", s.selection.locked);
     r.Bool(*sel, "unlockThroughCoins", s.selection.unlockThroughCoins);
     r.Integer(*sel, "price", s.selection.price, 0, 1000000000);
-    if (auto it = sel->find("info"); it != sel->end()) {
-      if (it->is_string()) s.selection.info = it->get<std::string>();
-      else r.Fail("'info' must be a string");
+    if (const json* info = r.Member(*sel, "selection", "info", false)) {
+      if (info->is_string())
+        s.selection.info = info->get<std::string>();
+      else
+        r.Fail("info", "must be a text");
     }
   }
   return s;
@@ -88,23 +88,8 @@ VehicleCatalog VehicleCatalog::LoadFile(const std::filesystem::path& file) {
 
 VehicleCatalog VehicleCatalog::Parse(std::string_view text, std::string_view source) {
   VehicleCatalog catalog;
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object() || !root.contains("vehicles") || !root["vehicles"].is_array()) {
-    engine::Debug::LogError(Str(source, ": not a vehicle table (an object with a \"vehicles\" array); no vehicles offered"));
-    return catalog;
-  }
-  const json& list = root["vehicles"];
-  for (size_t i = 0; i < list.size(); ++i) {
-    EntryReader reader(source, "vehicle", i);
-    if (!list[i].is_object()) reader.Fail("not an object");
-    VehicleModel model = reader.ok() ? ReadEntry(list[i], reader) : VehicleModel{};
-    if (reader.ok() && catalog.Find(model.name)) reader.Fail(Str("the name \"", model.name, "\" is taken by an earlier vehicle"));
-    if (!reader.ok()) {
-      engine::Debug::LogError(Str(source, ": vehicle ", i, " skipped: ", reader.error()));
-      continue;
-    }
-    catalog.vehicles_.push_back(std::move(model));
-  }
+  catalog.vehicles_ = engine::TableReader::ReadRecords<VehicleModel>(text, source, "vehicles", "vehicle", ReadEntry,
+                                                                     [](const VehicleModel& v) { return v.name; });
   return catalog;
 }
 

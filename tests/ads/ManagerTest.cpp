@@ -122,9 +122,10 @@ TEST_F(ManagerTest, TheManagersTableIsReadAndItsFaultsNameTheField) {
   AdsManager& ads = InitialisedManager();
   EXPECT_EQ(ads.bannerPosition, BannerPosition::Top);
   EXPECT_EQ(ads.storePlatform, StorePlatform::Android);
-  for (const char* warning : {"data/ads.json: ad manager: 'storePlatform' must be \"android\" or \"ios\"",
-                              "data/ads.json: ad manager: 'skipFirstPause' must be true or false",
-                              "data/ads.json: ad manager: 'volume' is not a known field"})
+  for (const char* warning :
+       {"data/ads.json: storePlatform must be one of \"android\", \"ios\", not \"phone\"; keeping \"android\"",
+        "data/ads.json: skipFirstPause must be true or false, not \"yes\"; keeping true",
+        "data/ads.json: volume is not a field of this table (a typo?); ignored"})
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, warning)) << warning;
 }
 

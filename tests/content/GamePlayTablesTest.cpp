@@ -11,7 +11,7 @@ namespace {
 
 using content::GamePlayContent;
 using content::LevelTable;
-using content::TableReader;
+using engine::TableReader;
 
 // One level that reads without a fault; each case below spoils one of its fields.
 const std::string kLevel =
@@ -60,16 +60,19 @@ TEST_F(GamePlayTablesTest, ABadLevelIsRefusedWithItsFileLevelAndField) {
   const Case cases[] = {
       {R"("route": [{"points": [[10, 0]], "arrive": ["stop", {"wait": 1}, {"click": "GamePlayCanvas/HUD/Pause"}]}])",
        R"("objects": [])", "level 1: route is missing"},
-      {R"("at": [10, 0])", R"("at": [400, 0])", "level 1: objectives[0].finish.at is [400,0], outside the city"},
+      {R"("at": [10, 0])", R"("at": [400, 0])",
+       "level 1: objectives[0].finish.at must be [x, z] or [x, y, z] in metres, x and z in ["},
       {R"("clock")", R"("clok")", "level 1: clok is not a field of this table"},
       {R"("level": 1)", R"("level": 2)", "level 1: level is 2 but the entry stands at place 1"},
       {R"("stop")", R"("jump")", "level 1: route[0].arrive[0] must be \"stop\""},
       {R"("minutes": 1)", R"("minutes": 0)", "level 1: clock allows no time at all"},
-      {R"("ObjectiveTrigger")", R"("ObjectiveTriger")", "level 1: objectives[0].finish.components[0].type names no component"},
+      {R"("ObjectiveTrigger")", R"("ObjectiveTriger")",
+       "level 1: objectives[0].finish.components[0].type names no component"},
       {R"("FinishMarker")", R"("Rampa")", "level 1: objectives[0].finish.template names no kit piece"},
       {R"("Roadblock A")", R"("Roadblock Z")", "level 1: items[0].item names no movable object of the city"},
       {R"({"coins": 100})", R"({"coins": -5})", "level 1: reward.tiers[0].pay[0].coins must be a whole number"},
-      {R"("points": [[10, 0]])", R"("points": [[10, 0], [900, 0]])", "level 1: route[0].points[1] is [900,0], outside the city"},
+      {R"("points": [[10, 0]])", R"("points": [[10, 0], [900, 0]])",
+       "level 1: route[0].points[1] must be [x, z] in metres, x and z in [-167, 167], not [900,0]"},
       {R"("spawn": {"at": [0, 0]})", R"("spawn": {"at": [0]})", "level 1: spawn.at must be [x, z]"},
   };
   for (const Case& c : cases) {

@@ -56,12 +56,15 @@ TEST_F(PopulationData, AFaultIsReportedByFileEntryAndFieldAndTheRestStillReads) 
   })");
   engine::Application::SetPaths(dataDir, content.path());
   const PopulationPlan plan = PopulationPlan::Load("Town");
-  EXPECT_TRUE(log.Contains("data/population.json: Town: 'citizens' is -3, outside [0, 100000]; keeping 0"));
-  EXPECT_TRUE(log.Contains("data/population.json: Town: 'children' must be a list of texts"));
-  EXPECT_TRUE(log.Contains("data/population.json: Town: 'colour' is not a known field; ignored"));
-  EXPECT_TRUE(log.Contains("data/population.json: Town: workers 0: 'profession' must be one of One_State, Two_States"));
-  EXPECT_TRUE(log.Contains("data/population.json: Town: workers 1: 'actor' is missing; the workers are skipped"));
-  EXPECT_TRUE(log.Contains("data/population.json: Town: merchants 0: 'idleAction' is 9, outside [1, 8]; keeping 1"));
+  for (const char* warning : {"citizens must be a whole number in [0, 100000], not -3; keeping 0",
+                              "children must be a list of non-empty texts, not \"Child_Rui\"; keeping []",
+                              "colour is not a field of this table (a typo?); ignored",
+                              "workers[0].profession must be one of \"One_State\", \"Two_States\", not "
+                              "\"Three_States\"; keeping \"One_State\"",
+                              "workers[1].actor is missing; the workers are skipped",
+                              "merchants[0].idleAction must be a whole number in [1, 8], not 9; keeping 1"})
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, std::string("data/population.json: Town: ") + warning))
+        << warning;
   EXPECT_EQ(plan.citizens, 0);
   EXPECT_EQ(plan.adults, std::vector<std::string>{"Adult_Ana"});
   ASSERT_EQ(plan.workers.size(), 1u);

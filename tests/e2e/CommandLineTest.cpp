@@ -24,7 +24,7 @@ struct RunResult {
 RunResult RunSirens(const std::string& args) {
   const char* binary = std::getenv("SIRENS_BINARY");
   if (!binary) return {-1, "SIRENS_BINARY is not set"};
-  // The tests choose the data folder; a SIRENS_DATA_DIR of the caller's would override it.
+  // The tests choose the data folder; none of the caller's may leak in.
   std::string command = std::string("env -u SIRENS_DATA_DIR '") + binary + "' " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {-1, "popen failed"};
@@ -51,7 +51,7 @@ TEST(CommandLine, BadFlagsAndValuesFailWithAMessage) {
                         Case{"--log-level loud", "--log-level"}, Case{"--headless --scene NoSuchScene", "unknown scene"},
                         Case{"--content-dir /no/such/folder", "--content-dir"}, Case{"--fps -1", "--fps"},
                         Case{"--fps lots", "--fps"}, Case{"--headless --fps 30", "excludes"},
-                        Case{"--headless --fullscreen", "excludes"}}) {
+                        Case{"--headless --fullscreen", "excludes"}, Case{"--threads 0", "--threads"}}) {
     RunResult r = RunSirens(c.args);
     EXPECT_NE(r.exitCode, 0) << c.args;
     EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
@@ -81,10 +81,10 @@ TEST(CommandLine, AHeadlessDemoRunLogsItsWorkAndCountsRunsInThePreferences) {
   EXPECT_NE(second.output.find("Demo: run number 2"), std::string::npos) << second.output;
 }
 
-TEST(CommandLine, TheSameSeedGivesTheSameRun) {
+TEST(CommandLine, TheSameSeedGivesTheSameRunWithAnyThreadCount) {
   TempDir a, b;
-  RunResult first = RunSirens("--headless --frames 90 --seed 7 --data-dir '" + a.path().string() + "'");
-  RunResult second = RunSirens("--headless --frames 90 --seed 7 --data-dir '" + b.path().string() + "'");
+  RunResult first = RunSirens("--headless --frames 90 --seed 7 --threads 1 --data-dir '" + a.path().string() + "'");
+  RunResult second = RunSirens("--headless --frames 90 --seed 7 --threads 3 --data-dir '" + b.path().string() + "'");
   ASSERT_EQ(first.exitCode, 0);
   auto withoutFolder = [](std::string s, const std::filesystem::path& p) {
     for (size_t at; (at = s.find(p.string())) != std::string::npos;) s.erase(at, p.string().size());

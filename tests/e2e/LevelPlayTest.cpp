@@ -1,7 +1,7 @@
 // Level play from the command line: a level started directly and won by the autopilot with its
 // progress kept, its recorded input replayed to the same end, the autoplay, the level table
 // listing, and the refusals of bad choices, bad scripts and bad tables.
-#include "tests/platform/desktop/SirensRun.h"
+#include "tests/support/SirensRun.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +127,8 @@ TEST(LevelPlay, ABadLevelTableIsRefusedAtStartNamingItsFileLevelAndField) {
         std::vector<std::string>{"levels", "--content-dir", content.string()}}) {
     const SirensRun run = SirensRun::Start(args);
     EXPECT_EQ(run.exitCode, 2) << run.output;
-    EXPECT_NE(run.output.find("data/levels/fire.json: level 1: objectives[0].finish.at is [-956.5,128.0], outside the city"),
+    EXPECT_NE(run.output.find("data/levels/fire.json: level 1: objectives[0].finish.at must be [x, z] or [x, y, z] in "
+                              "metres, x and z in [-167, 167], not [-956.5,128.0]"),
               std::string::npos)
         << run.output;
   }

@@ -38,10 +38,12 @@ TEST_F(MenuDataTest, AFaultyValueIsNamedAndTheBuiltInOneStays) {
     "banner": [{"name": "X"}], "colour": 1})");
   const MenuSettings s = MenuSettings::Load();
   for (const char* warning :
-       {"data/menus.json: 'splashWaitTime' is 900, outside [0.5, 30]",
-        "data/menus.json: 'ratingStar' must be an integer", "data/menus.json: promotion: no developer named 'Nobody'",
-        "data/menus.json: popups[1]: needs a title", "data/menus.json: banner[0]: needs a name and a bundleId",
-        "data/menus.json: unknown field 'colour'"})
+       {"data/menus.json: splashWaitTime must be a number in [0.5, 30], not 900; keeping 3",
+        "data/menus.json: ratingStar must be a whole number in [0, 5], not \"four\"; keeping 3",
+        "data/menus.json: promotion.developer names no developer, not \"Nobody\"; keeping SirensStudio",
+        "data/menus.json: popups[1] needs a title; left out",
+        "data/menus.json: banner[0] needs a name and a bundleId; left out",
+        "data/menus.json: colour is not a field of this table (a typo?); ignored"})
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, warning)) << warning;
   EXPECT_EQ(s.splashWaitTime, MenuSettings{}.splashWaitTime);
   EXPECT_EQ(s.ratingStar, 3);
@@ -53,7 +55,9 @@ TEST_F(MenuDataTest, AFaultyValueIsNamedAndTheBuiltInOneStays) {
 TEST_F(MenuDataTest, ALinkThatIsNotAWebAddressIsRefused) {
   UseContent("links.json", R"({"moreGames": "file:///etc/passwd", "privacyPolicy": "https://p.test/privacy"})");
   const MenuLinks links = MenuLinks::Load();
-  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "data/links.json: 'moreGames' must be an http or https address"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                           "data/links.json: moreGames must be an http or https address, "
+                           "not \"file:///etc/passwd\"; keeping \"\""));
   EXPECT_EQ(links.moreGames, "");
   EXPECT_EQ(links.privacyPolicy, "https://p.test/privacy");
 }

@@ -189,6 +189,7 @@ TEST_F(SaveLoadTest, AnUnreadableFileIsKeptAsideAndTheProgressReset) {
       "{\"Coins\": \"lots\"}",
       "{\"Level\": 2.5}",
       "{\"RateUs\": 99999999999}",
+      "{\"Coins\": 1e4649}",
       "{\"Players\": {\"Name\": \"Firetruck\"}}",
       "{\"Players\": [{\"Name\": 7, \"Lock\": true}]}",
       "{\"Players\": [{\"Name\": \"Firetruck\", \"Lock\": \"no\"}]}",
@@ -201,13 +202,23 @@ TEST_F(SaveLoadTest, AnUnreadableFileIsKeptAsideAndTheProgressReset) {
     SCOPED_TRACE(text);
     WriteText(SavePath(), text);
     EXPECT_EQ(NextRun(), LoadResult::Unreadable);
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, kModified));
+    EXPECT_FALSE(log.Contains(kModified)) << "that warning is for a hash that does not match";
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "kept as " + aside.string()));
     EXPECT_EQ(ReadText(aside), text);
     ExpectDefaults();
     EXPECT_EQ(NextRun(), LoadResult::Matched) << "a sound file with the defaults replaced it";
     fs::remove(aside);
   }
+
+  // A folder where the file should be is no file at all, not a new game.
+  fs::remove(SavePath());
+  fs::create_directories(SavePath() / "inside");
+  EXPECT_EQ(NextRun(), LoadResult::Unreadable);
+  EXPECT_FALSE(log.Contains("New Game Creation Successful"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "it is a folder, not a file"));
+  EXPECT_TRUE(fs::is_directory(aside / "inside"));
+  ExpectDefaults();
+  EXPECT_EQ(NextRun(), LoadResult::Matched);
 }
 
 TEST_F(SaveLoadTest, SavesReplaceTheFileWholeAndAFailedWriteIsLoggedNotFatal) {
@@ -219,15 +230,14 @@ TEST_F(SaveLoadTest, SavesReplaceTheFileWholeAndAFailedWriteIsLoggedNotFatal) {
   for (const auto& entry : fs::directory_iterator(dataDir))
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 
-  // A folder where the file should be: the save fails, the game carries on with its record.
-  Restart();
+  // A folder put where the file is during the run: the save fails, the game carries on with its record.
   fs::remove(SavePath());
-  fs::create_directory(SavePath());
+  fs::create_directories(SavePath() / "inside");
   log.Clear();
-  EXPECT_EQ(SceneInitialization::InitializeGame(), LoadResult::NewGame);
+  Tarro_SaveLoad::SaveProgress();
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "Save file could not be written"));
-  ExpectDefaults();
-  EXPECT_TRUE(fs::is_directory(SavePath()));
+  EXPECT_EQ(SaveData::Instance->Coins, 251);
+  EXPECT_TRUE(fs::is_directory(SavePath() / "inside"));
 }
 
 TEST_F(SaveLoadTest, WithoutALoadedRecordNothingIsSaved) {

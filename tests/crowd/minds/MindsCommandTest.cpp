@@ -1,36 +1,20 @@
 // `sirens minds`: the template dump and drawn genomes, as a maintainer runs them.
+#include "tests/crowd/minds/SirensBinary.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
-struct Outcome {
-  int exitCode = -1;
-  std::string out;
-};
-
-// Runs the sirens binary with args on a throw-away data folder; stdout only.
-Outcome Sirens(const std::string& args) {
+// Runs the sirens binary with args on a throw-away data folder.
+sirens::testing::SirensRun Sirens(const std::string& args) {
   static sirens::testing::TempDir data;
-  const char* binary = std::getenv("SIRENS_BINARY");
-  Outcome run;
-  if (!binary) return run;
-  const std::string command = "SIRENS_DATA_DIR='" + data.path().string() + "' '" + binary + "' " + args + " 2>/dev/null";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return sirens::testing::RunSirens(args, data.path());
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -48,7 +32,7 @@ class MindsCommand : public ::testing::Test {
 };
 
 TEST_F(MindsCommand, TemplatePrintsTheCitizenTemplatesDump) {
-  const Outcome run = Sirens("minds --template");
+  const sirens::testing::SirensRun run = Sirens("minds --template");
   ASSERT_EQ(run.exitCode, 0);
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 76u);
@@ -58,7 +42,7 @@ TEST_F(MindsCommand, TemplatePrintsTheCitizenTemplatesDump) {
 }
 
 TEST_F(MindsCommand, GenomeIsReproducedByItsSeed) {
-  const Outcome first = Sirens("minds --genome --seed 7");
+  const sirens::testing::SirensRun first = Sirens("minds --genome --seed 7");
   ASSERT_EQ(first.exitCode, 0);
   EXPECT_EQ(Sirens("minds --genome --seed 7").out, first.out);
   EXPECT_NE(Sirens("minds --genome --seed 8").out, first.out);

@@ -3,6 +3,7 @@
 #include "tests/crowd/population/CrowdWorld.h"
 
 #include "crowd/minds/BehaviorAI.h"
+#include "crowd/minds/Dispatcher.h"
 #include "crowd/minds/InteractionHandler.h"
 #include "crowd/minds/Metabolism.h"
 #include "crowd/population/CrowdControllers.h"
@@ -51,7 +52,8 @@ TEST_F(CitizenLife, IsMadeOfItsPartsInOrder) {
       typeid(crowd::WalkerAI).name(),     typeid(crowd::Navigation).name(),
       typeid(crowd::Gait).name(),         typeid(engine::TextMesh).name(),
       typeid(crowd::LookAt).name(),       typeid(crowd::DNA).name(),
-      typeid(crowd::Metabolism).name(),   typeid(crowd::BehaviorAI).name()};
+      typeid(crowd::Metabolism).name(),   typeid(crowd::BehaviorAI).name(),
+      typeid(crowd::Dispatcher).name()};
   EXPECT_EQ(kinds, expected);
 
   EXPECT_EQ(c->iEstado, GajoState::VIVO);

@@ -3,6 +3,7 @@
 #include "platform/adsdk/SimulationSettings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/Text.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,22 +43,31 @@ TEST_F(SettingsTest, ValuesAreReadAndFaultsNameTheirFieldAndKeepTheDefault) {
   EXPECT_TRUE(s.RuleFor("menu").enabled);
   EXPECT_FLOAT_EQ(s.consent.timeoutSeconds, 3);
   EXPECT_FALSE(s.consent.formFails);
-  for (const char* warning : {"data/adsdk.json: interstitial: 'fillRate' is 2, outside [0, 1]; keeping 1",
-                              "data/adsdk.json: interstitial: 'colour' is not a known field; ignored",
-                              "data/adsdk.json: banner: 'banner' must be an object",
-                              "data/adsdk.json: reward: 'currency' must be a non-empty",
-                              "data/adsdk.json: placements.menu: 'menu' must be an object",
-                              "data/adsdk.json: consent: 'formFails' must be true or false"})
+  for (const char* warning : {"data/adsdk.json: interstitial.fillRate must be a number in [0, 1], not 2; keeping 1",
+                              "data/adsdk.json: interstitial.colour is not a field of this table (a typo?); ignored",
+                              "data/adsdk.json: banner must be an object { ... }, not \"fast\"; ignored",
+                              "data/adsdk.json: reward.currency must be a non-empty text, not \"\"; keeping \"coins\"",
+                              "data/adsdk.json: placements.menu must be an object { ... }, not 5; ignored",
+                              "data/adsdk.json: consent.formFails must be true or false, not \"yes\"; keeping false"})
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, warning)) << warning;
 }
 
 TEST_F(SettingsTest, AMissingOrBrokenTableGivesTheDefaultsWithAWarning) {
   engine::Application::SetPaths(dataDir, content.path());
   EXPECT_FLOAT_EQ(adsdk::SimulationSettings::Load().interstitial.duration, 12.0f);
-  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "data/adsdk.json: cannot be read; using the built-in"));
-  for (const char* text : {"[1, 2]", "{ not json"}) {
-    EXPECT_FLOAT_EQ(Read(text).interstitial.duration, 12.0f);
-    EXPECT_EQ(log.Count("data/adsdk.json: not a JSON object"), text[0] == '[' ? 1 : 2) << text;
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, engine::Str("data/adsdk.json: cannot be read (",
+                                                                 (content.path() / "data/adsdk.json").string(),
+                                                                 "); keeping the built-in values")));
+  struct Case {
+    const char* text;
+    const char* fault;
+  };
+  for (const Case& c :
+       {Case{"[1, 2]", "must be an object { ... }, not [1,2]"}, Case{"{ not json", "is not valid JSON"}}) {
+    EXPECT_FLOAT_EQ(Read(c.text).interstitial.duration, 12.0f);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             std::string("data/adsdk.json: ") + c.fault + "; keeping the built-in values"))
+        << c.text;
   }
 }
 

@@ -23,7 +23,7 @@ using ControllerTest = sirens::testing::EngineFixture;
 TEST_F(ControllerTest, MalformedControllersAreRefusedWithTheFaultNamed) {
   const std::string state = R"({"name": "A", "length": 1})";
   auto layer = [&](const std::string& states, const std::string& transitions = "[]") {
-    return R"({"parameters": [{"name": "b", "type": "bool"}, {"name": "f", "type": "float"}], "layers": [{"name": "L", "states": )" +
+    return R"({"parameters": [{"name": "b", "type": "bool"}, {"name": "f", "type": "float"}, {"name": "i", "type": "int"}], "layers": [{"name": "L", "states": )" +
            states + R"(, "transitions": )" + transitions + "}]}";
   };
   const std::vector<std::pair<std::string, std::string>> cases = {
@@ -42,6 +42,14 @@ TEST_F(ControllerTest, MalformedControllersAreRefusedWithTheFaultNamed) {
        "mode 'Is' is not"},
       {R"({"parameters": [{"name": "p", "type": "string"}], "layers": [{"name": "L", "states": [{"name": "A"}]}]})",
        "type must be float, int, bool or trigger"},
+      // Numbers the types they go into cannot hold (found by fuzzing: they wrapped, or were undefined).
+      {layer("[" + state + "]", R"([{"from": "A", "to": "A", "conditions": [{"parameter": "i", "mode": "Equals", "threshold": 99999999999}]}])"),
+       "'threshold' must be a whole number an int holds"},
+      {layer("[" + state + "]", R"([{"from": "A", "to": "A", "conditions": [{"parameter": "i", "mode": "NotEqual", "threshold": 1.5}]}])"),
+       "'threshold' must be a whole number an int holds"},
+      {R"({"parameters": [{"name": "i", "type": "int", "default": 99999999999}], "layers": [{"name": "L", "states": [{"name": "A"}]}]})",
+       "'default' must be an integer an int holds"},
+      {layer(R"([{"name": "A", "length": 1e300}])"), "'length' must be a number a float holds"},
   };
   for (const auto& [text, fault] : cases) {
     log.Clear();

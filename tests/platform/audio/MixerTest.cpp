@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Text.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -171,12 +172,14 @@ TEST(SoundBank, ARecipeWithAFaultIsLeftOutWithItsEntryAndField) {
       {"name": "none", "length": 1, "parts": []}]})",
                                         "clips.json");
   ASSERT_EQ(recipes.size(), 1u);
-  for (const char* message : {"clips.json: clip 1 skipped: 'hz' is -3", "clip 2 skipped: the name \"ok\" is taken",
-                              "clip 3 skipped: a part starts after the clip's end", "clip 4 skipped: 'wave' must be one of",
-                              "clip 5 skipped: 'parts' must be a non-empty array"})
-    EXPECT_TRUE(log.Contains(LogType::Error, message)) << message;
+  for (const char* message :
+       {"clip 1: hz must be a number in (0, 20000], not -3", "clip 2: name \"ok\" is taken by an earlier clip",
+        "clip 3: parts[0].start must lie before the clip's end at 1, not 2",
+        "clip 4: wave must be one of \"sine\", \"square\", \"saw\", \"triangle\", \"noise\", not \"cello\"",
+        "clip 5: parts needs at least one part"})
+    EXPECT_TRUE(log.Contains(LogType::Error, Str("clips.json: ", message, "; the clip is skipped"))) << message;
   EXPECT_TRUE(SoundBank::Parse("[1, 2]", "x.json").empty());
-  EXPECT_TRUE(log.Contains(LogType::Error, "x.json: not a sound table"));
+  EXPECT_TRUE(log.Contains(LogType::Error, "x.json: must be an object { ... }, not [1,2]; no clip is read"));
 }
 
 // SDL's disk driver stands in for a sound card: what the device was sent is written to a file.

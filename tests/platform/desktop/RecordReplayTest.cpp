@@ -1,6 +1,6 @@
 // A level played in a window with its input recorded, then replayed headless: the same seed and
 // the same input give the same run, to the vehicle's place.
-#include "tests/platform/desktop/SirensRun.h"
+#include "tests/support/SirensRun.h"
 #include "tests/platform/desktop/XvfbDisplay.h"
 #include "tests/support/EngineFixture.h"
 

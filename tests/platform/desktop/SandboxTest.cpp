@@ -1,5 +1,5 @@
-// The sandbox scene run headless: the HUD's reset button and figures, the truck's looks, and the
-// population on the walkable ground.
+// The sandbox scene run headless: the HUD's reset button and figures, the truck's looks, siren and
+// light bar, and the population on the walkable ground.
 #include "content/scenes/SandboxDirector.h"
 #include "content/scenes/SandboxScene.h"
 #include "crowd/population/CitizenFactory.h"
@@ -8,6 +8,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/figures/Figure.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
@@ -81,6 +82,18 @@ TEST_F(SandboxTest, ThePopulationWalksAndStaysOnTheWalkableGround) {
   engine::NavMeshHit road;
   EXPECT_FALSE(engine::NavMesh::SamplePosition(director->spawnPosition, road, 2.0f, engine::NavMesh::AllAreas))
       << "the truck's road is not walkable";
+}
+
+TEST_F(SandboxTest, TheSirenKeySoundsTheSirenAndFlashesTheLightBar) {
+  ASSERT_TRUE(director->lightBar && director->siren);
+  for (bool on : {true, false}) {
+    engine::Input::FeedKey(engine::KeyCode::J, true);
+    Frames(1);
+    engine::Input::FeedKey(engine::KeyCode::J, false);
+    Frames(1);
+    EXPECT_EQ(director->lightBar->flashing(), on);
+    EXPECT_EQ(director->siren->isPlaying(), on);
+  }
 }
 
 TEST_F(SandboxTest, TheTimeScaleSliderSetsTheGameSpeed) {

@@ -1,11 +1,14 @@
 // The desktop system drawing a scene into a real window: where shapes land, what hides what,
 // and how the light falls.
 #include "platform/desktop/DesktopSystem.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/Renderer.h"
+#include "platform/figures/Figure.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Button.h"
@@ -262,6 +265,15 @@ TEST_F(SceneDrawingTest, OnceItsBuffersHaveGrownAFrameIsDrawnWithoutAllocating) 
     CameraAndLight();
     Box("Solid", {1, 0, 6}, Color::Red());
     Box("Glass", {-1, 0, 6}, Color{0, 0, 1, 0.5f});
+    for (int i = 0; i < 20; ++i) {  // walking figures, every kind
+      GameObject* walker = GameObject::Create("Walker");
+      walker->transform()->SetPosition({i * 0.5f - 5, -1, 8});
+      Figure::Attach(walker, static_cast<FigureKind>(i % kFigureKinds), i);
+      auto* animator = walker->AddComponent<Animator>();
+      animator->applyRootMotion = true;
+      animator->SetRuntimeAnimatorController(AnimatorController::Load("Mirelund/Animators/LocomotionController"));
+      animator->SetBool("walk", true);
+    }
     engine::Transform* canvas = NewCanvas();
     GameObject* panel = GameObject::Create("Panel", canvas);
     auto* group = panel->AddComponent<CanvasGroup>();

@@ -1,5 +1,5 @@
 // The sirens binary in a window under an X server: what it draws, and how it fails without one.
-#include "tests/platform/desktop/SirensRun.h"
+#include "tests/support/SirensRun.h"
 #include "tests/platform/desktop/XvfbDisplay.h"
 #include "tests/support/EngineFixture.h"
 

@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <stdexcept>
+
 using namespace engine;
 using namespace sirens::testing;
 using ::testing::ElementsAre;
@@ -184,17 +187,43 @@ TEST_F(Lifecycle, PrivateHookOverridesAreStillCalled) {
   EXPECT_EQ(h->lateUpdates, 3);
 }
 
-TEST_F(Lifecycle, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+TEST_F(Lifecycle, AnythingThrownFromAHookAnInvokeOrAWaitIsLoggedAndTheFrameGoesOn) {
   struct Thrower : MonoBehaviour {
-    void Update() override { throw std::runtime_error("boom"); }
+    std::function<void()> toss;
+    void Start() override {
+      Invoke("Later", 0.0f, toss);
+      StartCoroutine(Wait(toss));
+    }
+    void Update() override { toss(); }
+    void OnDestroy() override { toss(); }
+    static Routine Wait(std::function<void()> toss) {
+      WaitUntil tossed{[toss] {  // named: g++ 12 destroys a co_await operand's temporaries twice
+        toss();
+        return true;
+      }};
+      co_await tossed;
+    }
   };
-  LoadBuiltScene([] {
-    GameObject::Create("bad")->AddComponent<Thrower>();
-    Record(GameObject::Create("good"), "good");
-  });
-  Frames(2);
-  EXPECT_TRUE(log.Contains(LogType::Exception, "boom"));
-  EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "good.Update"), 2);
+  struct Odd {};
+  const std::function<void()> tosses[] = {[] { throw std::runtime_error("boom"); }, [] { throw 42; },
+                                          [] { throw Odd{}; }, [] { throw "text"; }};
+  for (const auto& toss : tosses) {
+    Trace().clear();
+    GameObject* bad = nullptr;
+    LoadBuiltScene([&] {
+      bad = GameObject::Create("bad");
+      bad->AddComponent<Thrower>()->toss = toss;
+      Record(GameObject::Create("good"), "good");
+    });
+    log.Clear();
+    Frames(2);
+    Object::Destroy(bad);
+    Frames(1);
+    for (const char* where : {"Update of bad", "invoke 'Later' of bad", "wait condition of a routine of bad", "OnDestroy of bad"})
+      EXPECT_TRUE(log.Contains(LogType::Exception, where)) << where;
+    EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "good.Update"), 3);
+  }
+  EXPECT_TRUE(log.Contains(LogType::Exception, "Update of bad: a non-standard exception"));
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Text.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,6 +107,53 @@ TEST_F(Services, AnInterruptedAtomicWriteLeavesTheOldFileWhole) {
   for (const auto& e : std::filesystem::directory_iterator(dataDir))
     leftovers += e.path().filename().string().find(".tmp-") != std::string::npos;
   EXPECT_EQ(leftovers, 1) << "only the killed writer's temporary file remains";
+}
+
+TEST_F(Services, StaleTemporariesOfKilledWritersGoAtStartUpWhileALiveWritersStays) {
+  for (const char* name : {"SavedGame.json", "prefs.json", "prefs.json"}) {
+    pid_t child = fork();
+    if (child == 0) {
+      AtomicFileWriter writer(dataDir / name);
+      writer.Write("half");
+      _exit(0);  // dies before Commit, leaving its temporary file
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+  }
+  Files::WriteAllText(dataDir / "notes.tmp-1.txt", "the player's own");
+  AtomicFileWriter live(dataDir / "SavedGame.json");
+  live.Write("{}");
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dataDir)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  ASSERT_EQ(names().size(), 5u);
+
+  Restart();
+  EXPECT_TRUE(log.Contains(LogType::Log, "Removed 3 temporary files left by an interrupted save in " + dataDir.string()));
+  const std::vector<std::string> left = names();
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0], "SavedGame.json.tmp-" + left[0].substr(left[0].size() - 6)) << "the live writer's";
+  EXPECT_EQ(left[1], "notes.tmp-1.txt");
+  EXPECT_TRUE(live.Commit());
+  EXPECT_EQ(Files::ReadAllText(dataDir / "SavedGame.json"), "{}");
+}
+
+TEST_F(Services, APreferenceOfTheWrongKindOrOutOfTheIntegerRangeReadsAsItsDefault) {
+  ASSERT_TRUE(Files::WriteAllText(dataDir / "prefs.json", R"({"gamecoins": 99999999999, "Mode": -2147483649,
+      "crntlevel": 2147483647, "tamsel": [1], "name": "Ana"})"));
+  Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("gamecoins", 5), 5);
+  EXPECT_EQ(PlayerPrefs::GetInt("Mode", 0), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("crntlevel"), 2147483647);
+  EXPECT_EQ(PlayerPrefs::GetInt("tamsel", 1), 1);
+  EXPECT_EQ(PlayerPrefs::GetString("name"), "Ana");
+  EXPECT_TRUE(log.Contains(LogType::Warning, "ignoring key \"gamecoins\": 99999999999 is out of the integer range"));
+  EXPECT_TRUE(log.Contains(LogType::Warning, "ignoring key \"Mode\""));
+  EXPECT_TRUE(log.Contains(LogType::Warning, "ignoring key \"tamsel\" with an unsupported value"));
+  EXPECT_FALSE(Files::Exists(dataDir / "prefs.json.corrupt")) << "one bad value does not make the file unreadable";
 }
 
 TEST_F(Services, OpenUrlAcceptsOnlyWebAddresses) {

@@ -129,9 +129,14 @@ TEST(ParticleEffects, EveryShippedEffectReadsAndAFaultyEntryIsNamed) {
       {"name": "ok"}]})",
                                               "effects.json");
   ASSERT_EQ(effects.size(), 1u);
-  EXPECT_TRUE(log.Contains(LogType::Error, "effects.json: effect 1 skipped: 'color' needs four numbers in [0, 1]"));
-  EXPECT_TRUE(log.Contains(LogType::Error, "effect 2 skipped: 'direction' must not be zero"));
-  EXPECT_TRUE(log.Contains(LogType::Error, "effect 3 skipped: the name \"ok\" is taken"));
+  EXPECT_TRUE(
+      log.Contains(LogType::Error,
+                   "effects.json: effect 1: color must be [red, green, blue, alpha], each in [0, 1], not [1,2,0,1]; "
+                   "the effect is skipped"));
+  EXPECT_TRUE(
+      log.Contains(LogType::Error, "effects.json: effect 2: direction must not be zero; the effect is skipped"));
+  EXPECT_TRUE(log.Contains(LogType::Error,
+                           "effects.json: effect 3: name \"ok\" is taken by an earlier effect; the effect is skipped"));
   EXPECT_EQ(ParticleEffects::Find("glitter"), nullptr);
 }
 

@@ -295,4 +295,33 @@ TEST_F(Contact, PostStepListenersRunAfterEachStepsCallbacks) {
   EXPECT_GE(log.Count("probe failed"), 1);
 }
 
+// Whatever a callback or a listener throws, std::exception or not, is logged and the steps go on.
+TEST_F(Contact, AThrowingCallbackOrListenerIsLoggedAndTheStepsGoOn) {
+  struct Spiky : MonoBehaviour {
+    void OnTriggerEnter(Collider*) override { throw 7; }
+  };
+  struct Steps : MonoBehaviour {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+  };
+  Steps* counter = nullptr;
+  LoadBuiltScene([&] {
+    GameObject* zone = Box("Spikes", {0, 0, 0}, {2, 2, 2});
+    zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    zone->AddComponent<Spiky>();
+    GameObject* truck = Box("Truck", {-2, 0, 0});
+    auto* rb = truck->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetVelocity({8, 0, 0});
+    counter = truck->AddComponent<Steps>();
+  });
+  Frames(1);
+  Physics::postStep().AddListener([] { throw std::string("not an exception class"); });
+  Seconds(0.3);
+  EXPECT_TRUE(log.Contains(LogType::Exception, "Physics callback of Spikes: a non-standard exception"));
+  EXPECT_TRUE(log.Contains(LogType::Exception, "Physics post-step listener: a non-standard exception"));
+  EXPECT_EQ(CountOf("Truck TriggerEnter Spikes"), 1) << "the other side still heard of the contact";
+  EXPECT_GE(counter->steps, 15);
+}
+
 }  // namespace

@@ -83,24 +83,29 @@ TEST_F(Catalog, FaultyEntriesAreLoggedAndLeftOut) {
     const char* reported;
   };
   const Case cases[] = {
-      {R"({"kind": "firetruck"})", "'name' is missing"},
-      {R"({"name": "", "kind": "firetruck"})", "'name' must be a non-empty string"},
-      {R"({"name": "A"})", "'kind' is missing"},
-      {R"({"name": "A", "kind": "ambulance", "mass": -5})", "'mass' is -5"},
-      {R"({"name": "A", "kind": "ambulance", "power": "lots"})", "'power' must be a number"},
-      {R"({"name": "A", "kind": "ambulance", "topSpeed": 0})", "'topSpeed' is 0"},
-      {R"({"name": "A", "kind": "ambulance", "gears": 2.5})", "'gears' must be an integer"},
-      {R"({"name": "A", "kind": "ambulance", "drive": "sideways"})", "'drive' must be"},
-      {R"({"name": "A", "kind": "ambulance", "idleRpm": 900, "maxRpm": 800})", "'maxRpm' must be above 'idleRpm'"},
-      {R"({"name": "A", "kind": "ambulance", "handling": 3})", "'handling' must be an object"},
-      {R"({"name": "A", "kind": "ambulance", "handling": {"grip": 0}})", "'grip' is 0"},
-      {R"({"name": "A", "kind": "ambulance", "body": {"size": [1, 2]}})", "'size' must be [width, height, length]"},
-      {R"({"name": "A", "kind": "ambulance", "body": {"size": [1, 0, 3]}})", "'size' needs three positive numbers"},
-      {R"({"name": "A", "kind": "ambulance", "body": {"frontWheels": 3}})", "'frontWheels' is 3, outside [1, 2]"},
-      {R"({"name": "A", "kind": "ambulance", "selection": {"price": -1}})", "'price' is -1"},
-      {R"({"name": "A", "kind": "ambulance", "selection": {"locked": 1}})", "'locked' must be true or false"},
-      {R"({"name": "Good", "kind": "ambulance"})", "the name \"Good\" is taken"},
-      {R"(7)", "not an object"},
+      {R"({"kind": "firetruck"})", "name is missing"},
+      {R"({"name": "", "kind": "firetruck"})", "name must be a non-empty text, not \"\""},
+      {R"({"name": "A"})", "kind is missing"},
+      {R"({"name": "A", "kind": "ambulance", "mass": -5})", "mass must be a number in (0, 1e+07], not -5"},
+      {R"({"name": "A", "kind": "ambulance", "power": "lots"})", "power must be a number in (0, 1e+07], not \"lots\""},
+      {R"({"name": "A", "kind": "ambulance", "topSpeed": 0})", "topSpeed must be a number in (0, 1000], not 0"},
+      {R"({"name": "A", "kind": "ambulance", "gears": 2.5})", "gears must be a whole number in [1, 12], not 2.5"},
+      {R"({"name": "A", "kind": "ambulance", "drive": "sideways"})",
+       "drive must be one of \"front\", \"rear\", \"all\", not \"sideways\""},
+      {R"({"name": "A", "kind": "ambulance", "idleRpm": 900, "maxRpm": 800})", "maxRpm must be above idleRpm"},
+      {R"({"name": "A", "kind": "ambulance", "handling": 3})", "handling must be an object { ... }, not 3"},
+      {R"({"name": "A", "kind": "ambulance", "handling": {"grip": 0}})", "grip must be a number in (0, 10], not 0"},
+      {R"({"name": "A", "kind": "ambulance", "body": {"size": [1, 2]}})",
+       "size must be [width, height, length], each above 0, not [1,2]"},
+      {R"({"name": "A", "kind": "ambulance", "body": {"size": [1, 0, 3]}})",
+       "size must be [width, height, length], each above 0, not [1,0,3]"},
+      {R"({"name": "A", "kind": "ambulance", "body": {"frontWheels": 3}})",
+       "frontWheels must be a whole number in [1, 2], not 3"},
+      {R"({"name": "A", "kind": "ambulance", "selection": {"price": -1}})",
+       "price must be a whole number in [0, 1000000000], not -1"},
+      {R"({"name": "A", "kind": "ambulance", "selection": {"locked": 1}})", "locked must be true or false, not 1"},
+      {R"({"name": "Good", "kind": "ambulance"})", "name \"Good\" is taken by an earlier vehicle"},
+      {R"(7)", "must be an object { ... }, not 7"},
   };
   for (const Case& c : cases) {
     log.Clear();
@@ -110,7 +115,8 @@ TEST_F(Catalog, FaultyEntriesAreLoggedAndLeftOut) {
     ASSERT_EQ(catalog.vehicles().size(), 2u) << c.entry;
     EXPECT_EQ(catalog.vehicles()[0].name, "Good");
     EXPECT_EQ(catalog.vehicles()[1].name, "Last");
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, std::string("vehicles.json: vehicle 1 skipped: ") + c.reported))
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             std::string("vehicles.json: vehicle 1: ") + c.reported + "; the vehicle is skipped"))
         << c.entry;
   }
 }
@@ -120,15 +126,24 @@ TEST_F(Catalog, UnknownFieldsAreWarnedAboutAndTheEntryKept) {
       VehicleCatalog::Parse(R"({"vehicles": [{"name": "A", "kind": "firetruck", "topspeed": 90, "body": {"colour": 1}}]})", "t.json");
   ASSERT_EQ(c.vehicles().size(), 1u);
   EXPECT_FLOAT_EQ(c.vehicles()[0].topSpeed, VehicleModel{}.topSpeed);
-  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "t.json: vehicle 0: unknown field 'topspeed' ignored"));
-  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "unknown field 'body.colour' ignored"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                           "t.json: vehicle 0: topspeed is not a field of this table (a typo?); ignored"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                           "t.json: vehicle 0: body.colour is not a field of this table (a typo?); ignored"));
 }
 
 TEST_F(Catalog, UnreadableTablesGiveNoVehicles) {
-  for (const char* text : {"", "{", "[]", R"({"cars": []})", R"({"vehicles": {}})"}) {
+  struct Case {
+    const char* text;
+    const char* reported;
+  };
+  for (const Case& c : {Case{"", "is not valid JSON"}, Case{"{", "is not valid JSON"},
+                        Case{"[]", "must be an object { ... }, not []"}, Case{R"({"cars": []})", "vehicles is missing"},
+                        Case{R"({"vehicles": {}})", "vehicles must be a list [ ... ], not {}"}}) {
     log.Clear();
-    EXPECT_TRUE(VehicleCatalog::Parse(text, "bad.json").vehicles().empty()) << text;
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "bad.json: not a vehicle table")) << text;
+    EXPECT_TRUE(VehicleCatalog::Parse(c.text, "bad.json").vehicles().empty()) << c.text;
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, std::string("bad.json: ") + c.reported + "; no vehicle is read"))
+        << c.text;
   }
   log.Clear();
   EXPECT_TRUE(VehicleCatalog::LoadFile(dataDir / "missing.json").vehicles().empty());
