@@ -1,5 +1,5 @@
-// A gameplay scene headless: one frame of level play with the autopilot driving (the floor is
-// 1,000 frames per second), and the scene's load with its navigation mesh baked, read from the
+// A gameplay scene headless: one frame of level play with the autopilot driving, on a plain drive
+// and on the level with the most props and objects (the floor is 1,000 frames per second), and the scene's load with its navigation mesh baked, read from the
 // cache file, or taken from the cache in memory (the floor is 0.2 s with the bake, 20 ms cached).
 #include "bench/support/BenchScene.h"
 #include "bench/support/RatioMain.h"
@@ -20,15 +20,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Fire-truck level 4: a long drive with two turns.
-void Level4() {
-  LevelChoice{0, 4, 0, false}.Apply();
+// A fire-truck level's scene.
+void FireLevel(int level) {
+  LevelChoice{0, level, 0, false}.Apply();
   content::BuildGamePlayScene(content::GamePlayContent::Shipped(), 0);
 }
 
+// Fire-truck level 4: a long drive with two turns.
+void Level4() { FireLevel(4); }
+
 void BM_GamePlayFrame(benchmark::State& state) {
   Autopilot::engaged = true;
-  sirens::bench::StartScene("GamePlayBench", Level4);
+  const int level = static_cast<int>(state.range(0));
+  sirens::bench::StartScene("GamePlayBench", [level] { FireLevel(level); });
   engine::Engine& engine = engine::Engine::Instance();
   int frames = 0;
   for (auto _ : state) {
@@ -43,7 +47,8 @@ void BM_GamePlayFrame(benchmark::State& state) {
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   Autopilot::engaged = false;
 }
-BENCHMARK(BM_GamePlayFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+// Level 4, and level 23, a parking task among the most props of the careers.
+BENCHMARK(BM_GamePlayFrame)->ArgName("level")->Arg(4)->Arg(23)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // The frame that loads the scene and starts its level; the mesh comes from the bake (0), the
 // cache file (1) or the cache in memory (2).
@@ -85,6 +90,7 @@ BENCHMARK(BM_NavMeshCacheLoad)->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmar
 
 int main(int argc, char** argv) {
   return sirens::bench::RunWithRatios(argc, argv,
-                                      {{"BM_GamePlayLoad/cache:1/min_time:2.000", "BM_GamePlayLoad/cache:0/min_time:2.000"},
+                                      {{"BM_GamePlayFrame/level:23/min_time:2.000", "BM_GamePlayFrame/level:4/min_time:2.000"},
+                                       {"BM_GamePlayLoad/cache:1/min_time:2.000", "BM_GamePlayLoad/cache:0/min_time:2.000"},
                                        {"BM_GamePlayLoad/cache:2/min_time:2.000", "BM_GamePlayLoad/cache:0/min_time:2.000"}});
 }
