@@ -1,5 +1,6 @@
 #include "game/Level_Complete_stunt.h"
 
+#include "common/GameManager.h"
 #include "game/ContactTag.h"
 #include "game/LevelMode.h"
 #include "game/OptionalObject.h"
@@ -77,5 +78,8 @@ void Level_Complete_stunt::levelWin() {
   SetActive(Celebrations, false);
   if (controller) controller->timeActive = false;
   if (Win) Win->gameObject()->SetActive(true);
-  if (controller) SetActive(controller->Game_Elements.LevelComplete, true);
+  if (!controller) return;
+  SetActive(controller->Game_Elements.LevelComplete, true);
+  // The rescue is the level's objective: completing it pays the level's rewards.
+  if (GameManager::Instance().Objectives >= 1) GameManager::Instance().TaskComplete();
 }

@@ -65,9 +65,9 @@ TEST_F(AutopilotTest, ReachingTheLastFinishEndsAStuntOrAParkingLevelWithItsPanel
     int level;
     int SaveData::*counter;
     bool panelAtOnce;
-    double delay;  // the finish's own delay (a parking bay completes 1 s after the vehicle is in)
+    double delay;  // the finish's own delay: the rescue finale's run, or the parking bay's 1 s
   };
-  for (const Case& k : {Case{5, &SaveData::Level, false, 0}, Case{25, &SaveData::Level2, true, 1.1}}) {
+  for (const Case& k : {Case{5, &SaveData::Level, true, 15}, Case{25, &SaveData::Level2, true, 1.1}}) {
     const Tarro_GameController& c = PlayFire(k.level);
     const int before = (*SaveData::Instance).*k.counter;
     const engine::Transform* finish = c.Levels[static_cast<size_t>(k.level - 1)].Objectives[0].FinishPoint->transform();

@@ -102,8 +102,8 @@ TEST_F(RescueFinale, APathMoverStopsAtTheLastPointOfItsPathAndStays) {
 
 TEST_F(RescueFinale, TheFireTruckFinaleHidesTheVehicleAtOnceSpraysWaterAndStopsTheClockAtThePanel) {
   Finale f;
-  const Tarro_GameController& c = PlayFire(3, [&](Tarro_GameController& controller) {
-    Level_Data& level = controller.Levels[2];
+  const Tarro_GameController& c = PlayFire(25, [&](Tarro_GameController& controller) {
+    Level_Data& level = controller.Levels[24];
     level.isTimeBased = true;
     level.Minutes = 5;
     f = Build(false);
@@ -137,7 +137,7 @@ TEST_F(RescueFinale, TheFireTruckFinaleHidesTheVehicleAtOnceSpraysWaterAndStopsT
 
 TEST_F(RescueFinale, TheAmbulanceFinaleCarriesTheStretcherWithoutWaterAndWinsFiveSecondsLater) {
   Finale f;
-  const Tarro_GameController& c = Play({1, 3, 0, false}, [&](Tarro_GameController&) { f = Build(true); });
+  const Tarro_GameController& c = Play({1, 25, 0, false}, [&](Tarro_GameController&) { f = Build(true); });
   ASSERT_TRUE(f.director);
   auto* jet = f.jet->GetComponent<engine::ParticleSystem>();
   f.director->OnTriggerEnter(PlayerCollider(c));
