@@ -99,7 +99,7 @@ bool CheckPopulationFile(const fs::path& path) {
 }
 
 int RunCrowd(const CrowdOptions& run, const Options& options) {
-  BootForTool(options);
+  if (!BootForTool(options)) return 2;
   if (!engine::SceneManager::HasScene(run.scene)) return Fail("--scene: no scene named '" + run.scene + "'");
   if (!run.population.empty() && !CheckPopulationFile(run.population)) return 2;
 

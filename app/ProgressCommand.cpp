@@ -2,12 +2,14 @@
 #include "app/Subcommands.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "progress/OwnPreferenceKeys.h"
 #include "progress/PreferenceKeys.h"
 #include "progress/SceneInitialization.h"
 
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace sirens::app {
@@ -33,9 +35,8 @@ LoadResult ResetSaveData() {
   return Tarro_SaveLoad::LoadProgress();
 }
 
-void PrintPreferences() {
-  std::printf("Preferences (%s):\n", engine::PlayerPrefs::FilePath().c_str());
-  for (const PreferenceKey& key : PreferenceKeys::All()) {
+void PrintKeys(std::span<const PreferenceKey> keys) {
+  for (const PreferenceKey& key : keys) {
     std::string value;
     if (key.Has())
       value = std::to_string(key.Get());
@@ -45,6 +46,13 @@ void PrintPreferences() {
       value = "not set";
     std::printf("  %-22.*s %s\n", static_cast<int>(key.name.size()), key.name.data(), value.c_str());
   }
+}
+
+void PrintPreferences() {
+  std::printf("Preferences (%s):\n", engine::PlayerPrefs::FilePath().c_str());
+  PrintKeys(PreferenceKeys::All());
+  std::printf("Settings of our own:\n");
+  PrintKeys(OwnPreferenceKeys::All());
 }
 
 int RunProgress(const Options& options, bool reset) {

@@ -1,6 +1,7 @@
 #pragma once
 // A benchmark main that runs every benchmark, prints Google Benchmark's usual table, then the
-// ratios a program asks for, from the same run: "A / B = r" for each pair of benchmark names.
+// ratios a program asks for, from the same run: "A / B = r" for each pair of benchmark names, and
+// shares: "(A - B) / A = s", the part of A that B leaves out.
 // A benchmark is named by its function and arguments ("BM_Step/agents:1000"), without the
 // min-time, iteration, repetition or real-time suffixes. Its time is the mean over repetitions:
 // Google Benchmark's own mean where it reports one (also under --benchmark_report_aggregates_only),
@@ -41,6 +42,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
       std::printf("  %-50s / %-40s = %8.2f\n", num.c_str(), den.c_str(), a / b);
     }
   }
+  /// Prints (whole - part) / whole, as a percentage, for each pair that ran.
+  void PrintShares(const std::vector<std::pair<std::string, std::string>>& pairs) const {
+    if (pairs.empty()) return;
+    std::printf("\nShares (same run):\n");
+    for (const auto& [whole, part] : pairs) {
+      const double a = MeanOf(whole), b = MeanOf(part);
+      if (a <= 0 || b <= 0) continue;
+      std::printf("  (%s - %s) / %s = %5.1f %%\n", whole.c_str(), part.c_str(), whole.c_str(), 100.0 * (a - b) / a);
+    }
+  }
 
  private:
   struct Time {
@@ -65,13 +76,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, Time> times_;
 };
 
-/// Runs the benchmarks and prints the ratios; returns the exit code.
-inline int RunWithRatios(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& pairs) {
+/// Runs the benchmarks and prints the ratios and shares; returns the exit code.
+inline int RunWithRatios(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& pairs,
+                         const std::vector<std::pair<std::string, std::string>>& shares = {}) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios(pairs);
+  reporter.PrintShares(shares);
   benchmark::Shutdown();
   return 0;
 }

@@ -63,20 +63,11 @@ void SandboxDirector::ToggleWater() {
   }
 }
 
-void SandboxDirector::ToggleSiren() {
-  const bool on = lightBar ? !lightBar->flashing() : siren && !siren->isPlaying();
-  if (lightBar) lightBar->SetFlashing(on);
-  if (!siren) return;
-  if (on) siren->Play();
-  else siren->Stop();
-}
-
 void SandboxDirector::Update() {
   using engine::Input;
   using engine::KeyCode;
   if (Input::GetKeyDown(KeyCode::F)) ToggleWater();
-  if (Input::GetKeyDown(KeyCode::J)) ToggleSiren();
-  if (Input::GetKeyDown(KeyCode::H) && siren && horn) siren->PlayOneShot(horn);
+  if (Input::GetKeyDown(KeyCode::H) && siren && siren->source() && horn) siren->source()->PlayOneShot(horn);
   if (frameRate_.Tick(engine::Time::unscaledDeltaTime()) && frameRateLabel)
     frameRateLabel->text = "Frame rate: " + Fixed("%.0f", frameRate_.rate()) + " fps";
 }

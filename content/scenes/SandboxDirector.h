@@ -1,16 +1,18 @@
 #pragma once
 // Runs the sandbox: the HUD's figures, its reset and water buttons and time-scale slider, the
-// player's stored driving controls, and the truck's siren (with its light bar), horn and water
-// cannon. Escape leaves (QuitOnEscape beside it).
+// player's stored driving controls, and the truck's horn and water cannon. The siren's key and
+// button are the HUD's SirenControl, the guidance switch is a GuidanceSwitch, and Escape leaves
+// (QuitOnEscape beside it).
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/FrameRateMeter.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/hud/Guidance.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/particles/ParticleSystem.h"
-#include "platform/vehicle/LightBar.h"
+#include "platform/vehicle/Siren.h"
 #include "platform/vehicle/TouchControls.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -36,13 +38,14 @@ class SandboxDirector : public engine::MonoBehaviour {
   /// The truck's water cannon and its sound.
   engine::Ref<engine::ParticleSystem> waterJet;
   engine::Ref<engine::AudioSource> waterSound;
-  /// The truck's siren, and the light bar that flashes while it sounds.
-  engine::Ref<engine::AudioSource> siren;
-  engine::Ref<vehicle::LightBar> lightBar;
+  /// The truck's siren.
+  engine::Ref<vehicle::Siren> siren;
   /// The horn's sound, played on the siren's source.
   std::shared_ptr<const engine::AudioClip> horn;
   /// The HUD's slider that sets the time scale.
   engine::Ref<engine::Slider> timeScaleSlider;
+  /// The guidance arrow and minimap.
+  engine::Ref<engine::Guidance> guidance;
 
   /// Connects the HUD's controls and applies the stored "PlayerControl" and "AutoManual" choices.
   void Start() override;
@@ -53,8 +56,6 @@ class SandboxDirector : public engine::MonoBehaviour {
   void ResetTruck();
   /// Turns the water cannon on or off.
   void ToggleWater();
-  /// Sounds the siren and flashes the light bar, or stops both.
-  void ToggleSiren();
 
  private:
   void ShowTimeScale(float scale);

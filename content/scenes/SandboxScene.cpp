@@ -1,11 +1,14 @@
 #include "content/scenes/SandboxScene.h"
 
+#include "content/scenes/GuidanceSwitch.h"
 #include "content/scenes/Ornaments.h"
 #include "content/scenes/PopulationBuilder.h"
 #include "content/scenes/QuitOnEscape.h"
 #include "content/scenes/SandboxDirector.h"
 #include "content/scenes/SandboxSettings.h"
 #include "content/scenes/Shapes.h"
+#include "content/scenes/SirenMount.h"
+#include "content/scenes/TrafficObject.h"
 #include "content/scenes/VehicleLook.h"
 #include "content/scenes/Widgets.h"
 #include "platform/audio/AudioClip.h"
@@ -17,6 +20,8 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Renderer.h"
+#include "platform/hud/Guidance.h"
+#include "platform/hud/GuidanceBuilder.h"
 #include "platform/navigation/NavMeshWalkable.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -24,7 +29,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/FallGuard.h"
-#include "platform/vehicle/LightBar.h"
+#include "platform/vehicle/SirenControl.h"
 #include "platform/vehicle/TouchControlsBuilder.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleCatalog.h"
@@ -55,9 +60,13 @@ constexpr int kPadBlockX = 1, kPadBlockZ = 0, kPadBuilding = 0;
 constexpr float kPadBuildingHeight = 9;
 // A second helicopter stands on a pad in the grass this far east of the city.
 constexpr float kGroundPadOut = 12;
+// No car of the traffic starts nearer the truck than this, in metres.
+constexpr float kTrafficClearance = 25;
 
 const Color kGround{0.36f, 0.45f, 0.32f, 1};
 const Color kRoad{0.22f, 0.22f, 0.24f, 1};
+// City cars on the minimap.
+const Color kCarMarker{0.45f, 0.75f, 1.0f, 1};
 const Color kStone{0.62f, 0.61f, 0.58f, 1}, kSquareStone{0.74f, 0.66f, 0.52f, 1}, kZebra{0.92f, 0.92f, 0.9f, 1};
 
 // Where the city's blocks lie: the square in the middle, built-up blocks round it.
@@ -75,6 +84,13 @@ struct CityPlan {
   bool IsSquare(int bx, int bz) const { return bx == blocks / 2 && bz == blocks / 2; }
   // The middle of road line i (0 and blocks are the roads round the city).
   float RoadLine(int i) const { return -half + i * pitch + road * 0.5f; }
+};
+
+// What the scene goes on to use of the city: the roads (the minimap draws them) and the roof
+// that carries a helicopter.
+struct CityParts {
+  GameObject* roads;
+  Vector3 roof;
 };
 
 // The side of a building's square footprint.
@@ -138,8 +154,8 @@ void Crossing(Transform* parent, Vector3 at, float length, bool acrossX) {
 
 // Ground, roads with their crossings, pavements and buildings, centred on the origin. Only the
 // pavements, the square and the crossings are walkable: the navigation mesh keeps pedestrians off
-// the roads except at the crossings. Returns the roof that carries a helicopter.
-Vector3 BuildCity(const SandboxSettings& s, const CityPlan& city) {
+// the roads except at the crossings.
+CityParts BuildCity(const SandboxSettings& s, const CityPlan& city) {
   Shape("Ground", engine::PrimitiveType::Plane, nullptr, {0, 0, 0}, {(city.size + 40) / 10, 1, (city.size + 40) / 10},
         kGround);
   GameObject* roads = GameObject::Create("Roads");
@@ -156,7 +172,7 @@ Vector3 BuildCity(const SandboxSettings& s, const CityPlan& city) {
       Crossing(crossings->transform(), {city.RoadLine(i), 0.02f, along}, s.roadWidth, true);
       Crossing(crossings->transform(), {along, 0.021f, city.RoadLine(i)}, s.roadWidth, false);
     }
-  return BuildBlocks(s, city);
+  return {roads, BuildBlocks(s, city)};
 }
 
 // The places the population uses: anchors at the pavements' corners and round the square, the
@@ -201,12 +217,14 @@ void BuildEdge(const SandboxSettings& s) {
   }
 }
 
-// A fire blazing on the pavement before the first building east of the middle road, with its smoke.
-void BuildFire(const SandboxSettings& s) {
-  const float half = s.citySize() * 0.5f;
+// A fire blazing on the pavement before a building east of the middle road, in the northernmost
+// block, with its smoke: the truck sees it far up the road it starts on.
+GameObject* BuildFire(const SandboxSettings& s) {
+  const float half = s.citySize() * 0.5f, pitch = s.blockSize + s.roadWidth;
   const int road = s.blocks / 2;
-  const float x = -half + road * (s.blockSize + s.roadWidth) + s.roadWidth + kPavement * 0.5f;
-  const float z = -half + s.roadWidth + kPavement + (s.blockSize - 2 * kPavement - kAlley) * 0.25f;
+  const float x = -half + road * pitch + s.roadWidth + kPavement * 0.5f;
+  const float z =
+      -half + s.roadWidth + (s.blocks - 1) * pitch + kPavement + (s.blockSize - 2 * kPavement - kAlley) * 0.25f;
   GameObject* fire = GameObject::Create("Fire");
   fire->transform()->SetPosition({x, 0.2f, z});
   for (const char* effect : {"fire", "smoke"}) {
@@ -214,34 +232,46 @@ void BuildFire(const SandboxSettings& s) {
     part->transform()->SetLocalPosition({0, effect[0] == 's' ? 2.5f : 0.0f, 0});
     part->AddComponent<engine::ParticleSystem>()->ApplyEffect(effect);
   }
+  return fire;
+}
+
+// A coloured button at the top right, offset down, with a centred label.
+engine::Button* CornerButton(const char* name, Transform* root, float down, Color color) {
+  auto* face = Widget<engine::Image>(name, root, {1, 1}, {-16, -down}, {170, 56});
+  face->color = color;
+  Label("Label", face->transform(), {0.5f, 0.5f}, {0, 0}, {170, 56}, 24, name, engine::TextAnchor::MiddleCenter);
+  return face->gameObject()->AddComponent<engine::Button>();
+}
+
+// The figures panel at the top left.
+void BuildPanel(SandboxDirector& director, Transform* root) {
+  const Vector2 topLeft{0, 1};
+  auto* panel = Widget<engine::Image>("Panel", root, topLeft, {12, -12}, {520, 176});
+  panel->color = {0, 0, 0, 0.45f};
+  panel->raycastTarget = false;
+  auto* dashboard = root->gameObject()->AddComponent<vehicle::VehicleDashboard>();
+  dashboard->speedLabel = Label("Speed", root, topLeft, {24, -20}, {260, 34}, 28, "Speed: 0 km/h");
+  dashboard->gearLabel = Label("Gear", root, topLeft, {290, -20}, {230, 34}, 28, "Gear: 1 (auto)");
+  director.frameRateLabel = Label("Frame rate", root, topLeft, {24, -56}, {400, 26}, 20, "Frame rate: -");
+  Label("Controls", root, topLeft, {24, -86}, {500, 96}, 16,
+        "W/S or arrows: drive   A/D: steer   Space: handbrake\n"
+        "Shift/Ctrl: gears   C: camera   Q/E: tilt   Esc: leave\n"
+        "F: water   J: siren   H: horn   or the mouse on the controls");
 }
 
 void BuildHud(SandboxDirector& director, const SandboxSettings& s) {
   GameObject* hud = GameObject::Create("HUD");
   hud->AddComponent<engine::Canvas>();
   Transform* root = hud->transform();
-  const Vector2 topLeft{0, 1}, topRight{1, 1}, bottom{0.5f, 0};
+  const Vector2 bottom{0.5f, 0};
 
-  auto* panel = Widget<engine::Image>("Panel", root, topLeft, {12, -12}, {600, 176});
-  panel->color = {0, 0, 0, 0.45f};
-  panel->raycastTarget = false;
-  auto* dashboard = hud->AddComponent<vehicle::VehicleDashboard>();
-  dashboard->speedLabel = Label("Speed", root, topLeft, {24, -20}, {300, 34}, 28, "Speed: 0 km/h");
-  dashboard->gearLabel = Label("Gear", root, topLeft, {330, -20}, {270, 34}, 28, "Gear: 1 (auto)");
-  director.frameRateLabel = Label("Frame rate", root, topLeft, {24, -56}, {400, 26}, 20, "Frame rate: -");
-  Label("Controls", root, topLeft, {24, -86}, {580, 96}, 16,
-        "W/S or arrows: drive   A/D: steer   Space: handbrake\n"
-        "Shift/Ctrl: gears   C: camera   Q/E: tilt   Esc: leave\n"
-        "F: water   J: siren   H: horn   or the mouse on the controls");
-
-  auto* reset = Widget<engine::Image>("Reset", root, topRight, {-16, -16}, {170, 56});
-  reset->color = {0.85f, 0.2f, 0.15f, 0.9f};
-  director.resetButton = reset->gameObject()->AddComponent<engine::Button>();
-  Label("Label", reset->transform(), {0.5f, 0.5f}, {0, 0}, {170, 56}, 24, "Reset", engine::TextAnchor::MiddleCenter);
-  auto* water = Widget<engine::Image>("Water", root, topRight, {-16, -84}, {170, 56});
-  water->color = {0.15f, 0.4f, 0.85f, 0.9f};
-  director.waterButton = water->gameObject()->AddComponent<engine::Button>();
-  Label("Label", water->transform(), {0.5f, 0.5f}, {0, 0}, {170, 56}, 24, "Water", engine::TextAnchor::MiddleCenter);
+  BuildPanel(director, root);
+  director.guidance = engine::GuidanceBuilder::Build(root, {0, 1}, {12, -244}, 220);
+  GuidanceSwitch::Build(root, {0, 1}, {12, -196}, director.guidance.get());
+  director.resetButton = CornerButton("Reset", root, 16, {0.85f, 0.2f, 0.15f, 0.9f});
+  director.waterButton = CornerButton("Water", root, 84, {0.15f, 0.4f, 0.85f, 0.9f});
+  auto* sirenSwitch = hud->AddComponent<vehicle::SirenControl>();
+  sirenSwitch->button = CornerButton("Siren", root, 152, sirenSwitch->offColor);
 
   auto* track = Widget<engine::Image>("Time scale", root, bottom, {0, 20}, {380, 34});
   track->color = {0, 0, 0, 0.3f};
@@ -269,8 +299,7 @@ engine::AudioSource* Sound(GameObject* on, const char* clip, bool playOnWake, fl
 void EquipTruck(SandboxDirector& director) {
   vehicle::VehicleController& truck = *director.truck;
   const vehicle::VehicleModel::Body& b = truck.model.body;
-  GameObject* audio = GameObject::Create("Siren", truck.transform());
-  director.siren = Sound(audio, "siren_fire", false, 1, 0.8f);
+  director.siren = MountSiren(truck);
   director.horn = engine::AudioClip::Load("horn");
   GameObject* cannon = GameObject::Create("Water Cannon", truck.transform());
   cannon->transform()->SetLocalPosition({0, b.wheelRadius + b.size.y + 0.4f, b.size.z * 0.5f - 0.3f});
@@ -280,7 +309,6 @@ void EquipTruck(SandboxDirector& director) {
   jet->main.playOnAwake = false;
   director.waterJet = jet;
   director.waterSound = Sound(cannon, "water_jet", false, 1, 0.7f);
-  director.lightBar = truck.GetComponentInChildren<vehicle::LightBar>();
   auto* guard = truck.gameObject()->AddComponent<vehicle::FallGuard>();
   guard->respawnPosition = director.spawnPosition;
   guard->respawnRotation = director.spawnRotation;
@@ -296,10 +324,13 @@ void BuildSandboxScene() {
   sun->transform()->SetEulerAngles({50, 30, 0});
 
   const CityPlan city(settings);
-  BuildOrnaments(settings, BuildCity(settings, city));
+  const CityParts parts = BuildCity(settings, city);
+  BuildOrnaments(settings, parts.roof);
   BuildEdge(settings);
-  BuildFire(settings);
+  GameObject* fire = BuildFire(settings);
   BuildPopulation("Sandbox", SandboxSite(city));
+  const vehicle::StreetLayout streets =
+      vehicle::StreetLayout::Grid(city.RoadLine(0), city.pitch, city.blocks + 1, settings.roadWidth);
 
   GameObject* camera = GameObject::Create("Main Camera");
   camera->tag = "MainCamera";
@@ -312,22 +343,30 @@ void BuildSandboxScene() {
   auto* director = directing->AddComponent<SandboxDirector>();
   BuildHud(*director, settings);
 
-  // The truck starts at the south end of the road through the middle of the city, facing north.
-  const float half = settings.citySize() * 0.5f;
-  const int road = settings.blocks / 2;
-  director->spawnPosition = {-half + road * (settings.blockSize + settings.roadWidth) + settings.roadWidth * 0.5f, 0.3f,
-                             -half + settings.roadWidth};
-  director->spawnRotation = engine::Quat::Identity();
   const vehicle::VehicleCatalog catalog = vehicle::VehicleCatalog::Load();
   const vehicle::VehicleModel* model = catalog.Find(settings.vehicle);
   if (!model) {
     const auto trucks = catalog.OfKind(vehicle::VehicleModel::kFireTruck);
     model = trucks.empty() ? nullptr : trucks.front();
   }
+  // The truck starts at the south end of the road through the middle of the city, facing north,
+  // its rear a metre clear of the crossing there.
+  const float half = settings.citySize() * 0.5f;
+  const int road = settings.blocks / 2;
+  const float clear = model ? model->body.size.z * 0.5f + 1 : 0;
+  director->spawnPosition = {-half + road * (settings.blockSize + settings.roadWidth) + settings.roadWidth * 0.5f, 0.3f,
+                             -half + settings.roadWidth + clear};
+  director->spawnRotation = engine::Quat::Identity();
+  // The traffic before the truck, so that the vehicle controller created last is the truck.
+  vehicle::Traffic* traffic = BuildTrafficObject("Sandbox", streets, director->spawnPosition, kTrafficClearance);
+  for (engine::Transform* car : traffic->transform()->children()) director->guidance->AddMarker(car, kCarMarker);
+  director->guidance->SetTarget(fire->transform());
+  director->guidance->minimap->AddFootprints(parts.roads->transform());
   if (model) {
     director->truck = vehicle::VehicleFactory::Build(*model, director->spawnPosition, director->spawnRotation);
     DressVehicle(director->truck->transform(), director->truck->model);
     EquipTruck(*director);
+    director->guidance->Follow(director->truck->transform());
     camera->AddComponent<vehicle::VehicleCamera>()->target = director->truck;  // C changes its mode
   } else
     engine::Debug::LogError("Sandbox: the vehicle table has no fire truck to drive");

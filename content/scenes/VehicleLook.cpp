@@ -253,6 +253,28 @@ void DressAmbulance(Transform* look, const VehicleFrame& f) {
   Cross(look, {0, crossY - 0.12f * f.height, f.back - 0.02f}, 0.26f * f.height, false);
 }
 
+// A car: a body in paint up to its waist, a glass cabin with a painted roof over the middle (or,
+// for a van, over the front, with a box behind it), lights and bumpers.
+void DressCityCar(Transform* look, const VehicleFrame& f, Color paint) {
+  constexpr float kVanHeight = 1.8f;  // a body taller than this is a van
+  const bool van = f.top > kVanHeight;
+  const float waist = f.underside + (van ? 0.42f : 0.5f) * f.height, roof = 0.06f;
+  const float cabinLength = (van ? 0.28f : 0.48f) * f.len;
+  const float cabinMiddle = van ? f.front - 0.05f * f.len - cabinLength * 0.5f : -0.04f * f.len;
+  Look("Body", kCube, look, {0, (f.underside + waist) * 0.5f, 0}, {f.w, waist - f.underside, f.len}, paint);
+  Look("Chassis", kCube, look, {0, (0.7f * f.r + f.underside) * 0.5f, 0},
+       {0.6f * f.w, f.underside - 0.7f * f.r, 0.92f * f.len}, kChassis);
+  Look("Cabin", kCube, look, {0, (waist + f.top - roof) * 0.5f, cabinMiddle},
+       {0.92f * f.w, f.top - roof - waist, cabinLength}, kGlass);
+  Look("Roof", kCube, look, {0, f.top - roof * 0.5f, cabinMiddle}, {0.94f * f.w, roof, cabinLength + 0.06f}, paint);
+  if (van) {
+    const float boxFront = cabinMiddle - cabinLength * 0.5f - 0.05f;
+    Look("Box", kCube, look, {0, (waist + f.top) * 0.5f, (boxFront + f.back) * 0.5f},
+         {f.w, f.top - waist, boxFront - f.back}, paint);
+  }
+  LampsAndBumpers(look, f, f.underside + 0.3f * (waist - f.underside), waist - 0.12f);
+}
+
 // An open three-wheeler in ambulance white: a narrow nose over the front wheel with the driver's
 // cowl and windscreen, a canopy on four posts with a red band and a light bar, open sides, a
 // rear bench with its backrest, and a low rear panel with a red cross.
@@ -288,6 +310,12 @@ void DressThreeWheeler(Transform* look, const VehicleFrame& f) {
          kTailLight);
 }
 }  // namespace
+
+void DressCar(Transform* root, const vehicle::VehicleModel& model, Color paint) {
+  HideBodyBox(root);
+  DressCityCar(GameObject::Create("Look", root)->transform(), VehicleFrame(model), paint);
+  Rims(root);
+}
 
 void DressVehicle(Transform* root, const vehicle::VehicleModel& model) {
   const VehicleFrame frame(model);

@@ -9,6 +9,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/VectorGraphic.h"
 
 #include <imgui.h>
 
@@ -39,6 +40,9 @@ const char* LineEnd(const ImFont* font, float size, const char* p, const char* e
   return cut;
 }
 }  // namespace
+
+CanvasPainter::CanvasPainter() = default;
+CanvasPainter::~CanvasPainter() = default;
 
 void CanvasPainter::ToScreen(const engine::Rect& rect, float& x0, float& y0, float& x1, float& y1) const {
   const engine::Vector2 lo = engine::Canvas::CanvasToScreen(rect.min());
@@ -143,8 +147,58 @@ void CanvasPainter::PaintWidgets(engine::GameObject* go, const engine::CanvasGro
     list_->AddCircleFilled({at, mid}, h * 0.4f, ToImGui(engine::Color::White(), alpha));
   }
 
+  if (const auto* shapes = go->GetComponent<engine::VectorGraphic>(); shapes && shapes->enabled())
+    PaintShapes(*shapes, *layout, alpha, turn);
+
   if (const auto* text = go->GetComponent<engine::Text>(); text && text->enabled() && !text->text.empty())
     PaintText(*text, alpha);
+}
+
+void CanvasPainter::PaintShapes(const engine::VectorGraphic& shapes, const engine::RectTransform& layout, float alpha,
+                                const CanvasTurn& turn) {
+  const engine::Rect r = layout.GetCanvasRect();
+  const engine::Vector2 size = layout.size();
+  // Shapes are in the widget's own units; the scales above it apply to them as to its rectangle.
+  const float scale = size.x > 0 ? r.width / size.x : 1.0f;
+  const float pixels = scale * engine::Canvas::ScaleFactor() / pixelsPerPoint_;
+  const engine::Vector2 centre = r.center();
+  const engine::Color& tint = shapes.color;
+  if (shapes.clip) {
+    float x0, y0, x1, y1;
+    ToScreen(r, x0, y0, x1, y1);
+    list_->PushClipRect({x0, y0}, {x1, y1}, true);
+  }
+  const std::vector<engine::Vector2>& points = shapes.points();
+  for (const engine::VectorGraphic::Shape& shape : shapes.shapes()) {
+    const ImU32 colour = ToImGui({shape.color.r * tint.r, shape.color.g * tint.g, shape.color.b * tint.b,
+                                  shape.color.a * tint.a},
+                                 alpha);
+    corners_.clear();
+    for (int i = 0; i < shape.count; ++i)
+      corners_.push_back(ScreenPoint(turn, centre + points[static_cast<size_t>(shape.first + i)] * scale));
+    switch (shape.kind) {
+      case engine::VectorGraphic::Kind::Polygon: {
+        // ImGui fills (and smooths the edges of) polygons given clockwise on the screen.
+        float area = 0;
+        for (size_t i = 0, n = corners_.size(); i < n; ++i)
+          area += corners_[i].x * corners_[(i + 1) % n].y - corners_[(i + 1) % n].x * corners_[i].y;
+        if (area < 0) std::reverse(corners_.begin(), corners_.end());
+        list_->AddConvexPolyFilled(corners_.data(), static_cast<int>(corners_.size()), colour);
+        break;
+      }
+      case engine::VectorGraphic::Kind::Line:
+        list_->AddPolyline(corners_.data(), static_cast<int>(corners_.size()), colour,
+                           shape.closed ? ImDrawFlags_Closed : ImDrawFlags_None, std::max(1.0f, shape.width * pixels));
+        break;
+      case engine::VectorGraphic::Kind::Disc:
+        list_->AddCircleFilled(corners_[0], shape.radius * pixels, colour);
+        break;
+      case engine::VectorGraphic::Kind::Ring:
+        list_->AddCircle(corners_[0], shape.radius * pixels, colour, 0, std::max(1.0f, shape.width * pixels));
+        break;
+    }
+  }
+  if (shapes.clip) list_->PopClipRect();
 }
 
 void CanvasPainter::PaintText(const engine::Text& text, float alpha) {

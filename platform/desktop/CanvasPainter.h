@@ -15,7 +15,9 @@ struct ImVec2;
 namespace engine {
 class Canvas;
 class GameObject;
+class RectTransform;
 class Text;
+class VectorGraphic;
 }  // namespace engine
 
 namespace desktop {
@@ -32,8 +34,8 @@ struct CanvasTurn {
 };
 
 /// Paints every root canvas in sorting order, each widget tree in hierarchy order (later
-/// siblings on top): images with their fill amount, text labels, and the standard look of
-/// buttons, toggles and sliders, all faded by their control groups. Layout comes from the rect
+/// siblings on top): images with their fill amount, drawn shapes (VectorGraphic), text labels,
+/// and the standard look of buttons, toggles and sliders, all faded by their control groups. Layout comes from the rect
 /// transforms on the 1280 × 720 reference canvas, scaled to the screen as the canvas says; a
 /// widget's rotation about z turns it and everything under it about its pivot (a steering wheel),
 /// labels staying upright.
@@ -41,6 +43,9 @@ struct CanvasTurn {
 /// frame to frame, so a frame allocates nothing once they have grown.
 class CanvasPainter {
  public:
+  CanvasPainter();
+  ~CanvasPainter();
+
   /// Submits the widgets to the current ImGui frame; pixelsPerPoint is the drawable's pixels
   /// per ImGui unit (above 1 on high-density screens).
   void Paint(float pixelsPerPoint);
@@ -52,6 +57,8 @@ class CanvasPainter {
   // A canvas point, turned, in ImGui coordinates.
   ImVec2 ScreenPoint(const CanvasTurn& turn, const engine::Vector2& canvasPoint) const;
   void PaintText(const engine::Text& text, float alpha);
+  void PaintShapes(const engine::VectorGraphic& shapes, const engine::RectTransform& layout, float alpha,
+                   const CanvasTurn& turn);
   // A canvas rectangle in ImGui coordinates (top-left origin): min and max corners.
   void ToScreen(const engine::Rect& rect, float& x0, float& y0, float& x1, float& y1) const;
 
@@ -60,6 +67,7 @@ class CanvasPainter {
   TextureCache textures_;
   std::vector<engine::Canvas*> canvases_;                   // reused by Paint
   std::vector<std::pair<const char*, const char*>> lines_;  // reused by PaintText
+  std::vector<ImVec2> corners_;                             // reused by PaintShapes
 };
 
 }  // namespace desktop

@@ -12,8 +12,8 @@ Camera* Camera::main() {
 
 Camera* Camera::Current() {
   Camera* best = nullptr;
-  for (Camera* c : Object::FindObjectsOfType<Camera>())
-    if (c->enabled() && DrawsOver(c, best)) best = c;
+  for (const Ref<Camera>& ref : enabled_)
+    if (Camera* c = ref.get(); c && c->isActiveAndEnabled() && DrawsOver(c, best)) best = c;
   return best;
 }
 
@@ -25,6 +25,14 @@ bool Camera::DrawsOver(const Camera* a, const Camera* b) {
   return a->enabledOrder_ > b->enabledOrder_;
 }
 
-void Camera::OnEnable() { enabledOrder_ = ++enables_; }
+void Camera::OnEnable() {
+  enabledOrder_ = ++enables_;
+  OnDisable();
+  enabled_.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+  std::erase_if(enabled_, [this](const Ref<Camera>& c) { return !c || c.get() == this; });
+}
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 // The point of view the scene is drawn from.
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/Ref.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -39,12 +41,17 @@ class Camera : public Behaviour {
   /// True when a is drawn in preference to b (b may be null), by the rule of Current.
   static bool DrawsOver(const Camera* a, const Camera* b);
 
-  /// Counts the order cameras were enabled in.
+  /// Counts the order cameras were enabled in, and joins the cameras Current chooses from.
   void OnEnable() override;
+  /// Leaves them.
+  void OnDisable() override;
 
  private:
   uint64_t enabledOrder_ = 0;
   static inline uint64_t enables_ = 0;
+  // The enabled cameras on active objects, so that Current (asked every frame by the HUD) walks a
+  // few entries rather than the scene; entries of destroyed cameras test false.
+  static inline std::vector<Ref<Camera>> enabled_;
 };
 
 }  // namespace engine

@@ -83,6 +83,11 @@ inline Vector3 Normalized(const Vector3& v) {
   float m = Magnitude(v);
   return m > 1e-5f ? v / m : zero;
 }
+/// v laid on the ground: its y set to 0.
+inline Vector3 Flat(Vector3 v) {
+  v.y = 0;
+  return v;
+}
 /// Dot product.
 inline float Dot(const Vector3& a, const Vector3& b) { return glm::dot(a, b); }
 /// Cross product.

@@ -92,6 +92,8 @@ class NavigationSystem final : public EngineSystem {
   void AddTerrain(Terrain* t);
   /// Unregisters a terrain.
   void RemoveTerrain(Terrain* t);
+  /// The registered agents (enabled ones on active objects), in the order they came.
+  const std::vector<NavMeshAgent*>& agents() const { return agents_; }
   /// The first registered terrain, or null.
   Terrain* activeTerrain() const { return terrains_.empty() ? nullptr : terrains_.front(); }
 

@@ -24,15 +24,17 @@ constexpr float kBrakeMargin = 1;
 // vehicle holds itself once stopped.
 constexpr float kCreep = 2.5f;
 
-Vector3 Flat(Vector3 v) {
-  v.y = 0;
-  return v;
-}
+using engine::Vec3::Flat;
 }  // namespace
 
 void AIDriver::Restart() {
   next_ = 0;
   laps_ = 0;
+  finished_ = false;
+}
+
+void AIDriver::SetNextPoint(int i) {
+  next_ = std::clamp(i, 0, std::max(Count() - 1, 0));
   finished_ = false;
 }
 
@@ -59,19 +61,22 @@ Vector3 AIDriver::Point(int i) const {
   return path[static_cast<size_t>(loop ? ((i % n) + n) % n : std::clamp(i, 0, n - 1))];
 }
 
-// The point distance metres further along the path than the vehicle's place on its current leg.
-Vector3 AIDriver::AheadOnPath(const Vector3& position, float distance) const {
+// The point distance metres further along the path than the vehicle's place on its current leg;
+// heading receives the direction of the leg that point lies on.
+Vector3 AIDriver::AheadOnPath(const Vector3& position, float distance, Vector3& heading) const {
   Vector3 from = next_ > 0 || loop ? Point(next_ - 1) : Flat(position) + Vector3{0, Point(0).y, 0};
   Vector3 to = Point(next_);
   const Vector3 leg = Flat(to - from);
   const float length = engine::Vec3::Magnitude(leg);
   float along = length > 0 ? std::clamp(engine::Vec3::Dot(Flat(position - from), leg) / length, 0.0f, length) : 0;
   Vector3 at = from + (to - from) * (length > 0 ? along / length : 1.0f);
+  heading = length > 0 ? leg / length : heading;
   float left = distance;
   for (int i = next_; left > 0; ++i) {
     if (!loop && i >= Count()) break;
     const Vector3 target = Point(i);
     const float d = engine::Vec3::Distance(Flat(at), Flat(target));
+    if (d > 0) heading = Flat(target - at) / d;
     if (d >= left) return at + (target - at) * (left / d);
     left -= d;
     at = target;
@@ -147,7 +152,9 @@ void AIDriver::FixedUpdate() {
   // Pure pursuit: the arc through a point ahead on the path gives the wheel angle.
   const float speed = vehicle_->speed();
   const float reach = std::max(lookAhead, speed / 3.6f * kLookAheadTime);
-  const Vector3 aim = AheadOnPath(position, reach);
+  Vector3 heading = t->forward();
+  Vector3 aim = AheadOnPath(position, reach, heading);
+  if (sideOffset != 0) aim += engine::Vec3::Cross(engine::Vec3::up, heading) * sideOffset;
   const Vector3 local = t->InverseTransformPoint(aim) - t->InverseTransformDirection(position - t->position());
   const float reach2 = local.x * local.x + local.z * local.z;
   const float curvature = reach2 > 1e-4f ? 2.0f * local.x / reach2 : 0.0f;
@@ -158,7 +165,7 @@ void AIDriver::FixedUpdate() {
   // angle to the aim.
   const float turn = 2.0f * std::fabs(std::atan2(local.x, reverse ? -local.z : local.z)) * engine::Mathf::Rad2Deg;
   const float turning = engine::Mathf::Lerp(targetSpeed, std::min(cornerSpeed, targetSpeed), turn / 90.0f);
-  VehicleInputs in = Pedals(std::min(DesiredSpeed(position, reach), turning) - speed, speed);
+  VehicleInputs in = Pedals(std::min({DesiredSpeed(position, reach), turning, speedLimit}) - speed, speed);
   in.steer = steer;
   Apply(in);
 }

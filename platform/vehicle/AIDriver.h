@@ -1,6 +1,8 @@
 #pragma once
 // A driver for a vehicle that no player drives: it follows a path of points at a target speed,
-// slowing for the corners ahead of it. Race opponents use it.
+// slowing for the corners ahead of it. Race opponents use it; city traffic also caps its speed
+// (a car ahead, a stop line) and moves it aside (pulling over for a siren).
+#include "platform/engine/Math.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/vehicle/VehicleInputs.h"
@@ -36,6 +38,12 @@ class AIDriver : public engine::MonoBehaviour {
   /// Backs along the path, the rear axle leading (an open path only): the brake pedal then selects
   /// reverse at a standstill and drives, and the gas pedal brakes, as automatic reverse has it.
   bool reverse = false;
+  /// Highest speed in km/h the driver aims for in the coming steps, whatever the path allows
+  /// (infinite: no cap). At 0 it brakes to a stop and holds there.
+  float speedLimit = engine::Mathf::Infinity;
+  /// Metres to the right of the path that the driver keeps to (negative: to the left), measured
+  /// from the legs between points (the way to the first point of an open path has none).
+  float sideOffset = 0;
 
   /// Index of the point driven towards.
   int nextPoint() const { return next_; }
@@ -47,6 +55,9 @@ class AIDriver : public engine::MonoBehaviour {
   const VehicleInputs& planned() const { return planned_; }
   /// Starts over from the first point with no laps.
   void Restart();
+  /// Drives on towards point i of path (clamped to the path), as if the points before it were
+  /// passed; for a path that was just replaced by one that goes on from where the vehicle is.
+  void SetNextPoint(int i);
 
   /// Finds the vehicle and takes it over from the player.
   void Awake() override;
@@ -61,7 +72,7 @@ class AIDriver : public engine::MonoBehaviour {
   float DesiredSpeed(const engine::Vector3& position, float reach) const;
   engine::Vector3 Leading() const;
   VehicleInputs Pedals(float error, float speed) const;
-  engine::Vector3 AheadOnPath(const engine::Vector3& position, float distance) const;
+  engine::Vector3 AheadOnPath(const engine::Vector3& position, float distance, engine::Vector3& heading) const;
   void Apply(const VehicleInputs& in);
 
   engine::Ref<VehicleController> vehicle_;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Time.h"
+#include "platform/vehicle/Siren.h"
 
 namespace vehicle {
 
@@ -15,6 +16,13 @@ void LightBar::SetFlashing(bool on) {
   if (on && !flashing_) since_ = engine::Time::time();
   flashing_ = on;
   Show(LitGroup());
+}
+
+void LightBar::Follow(Siren& siren) {
+  SetFlashing(siren.isOn());
+  siren.onSwitched.AddListener([bar = engine::Ref<LightBar>(this)](bool on) {
+    if (bar) bar->SetFlashing(on);
+  });
 }
 
 int LightBar::LitGroup() const {

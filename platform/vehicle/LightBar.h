@@ -2,8 +2,9 @@
 // The flashing lamps of an emergency vehicle. Its lamps (renderers of the vehicle's look) fall in
 // two groups that light in turn while the bar flashes: the first for the first half of each
 // period, the second for the second half, from the moment flashing starts, on game time. A lit
-// lamp shows its colour and glows with it; an unlit one shows a dark tint of it. Whoever sounds
-// the siren switches the flashing with it; a showroom leaves it flashing.
+// lamp shows its colour and glows with it; an unlit one shows a dark tint of it. On a vehicle
+// with a siren the bar follows the siren, flashing while it is switched on; a showroom leaves it
+// flashing.
 #include "platform/engine/Color.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace vehicle {
+
+class Siren;
 
 /// Two groups of lamps lit in turn.
 class LightBar : public engine::MonoBehaviour {
@@ -35,6 +38,8 @@ class LightBar : public engine::MonoBehaviour {
   void AddLamp(engine::Renderer* renderer, int group, engine::Color colour);
   /// Starts flashing (from the first group, at once) or stops it (every lamp unlit).
   void SetFlashing(bool on);
+  /// Flashes from now on while siren is switched on, taking its state at once.
+  void Follow(Siren& siren);
   /// True while flashing.
   bool flashing() const { return flashing_; }
   /// The group lit now, or -1 when none is.

@@ -19,7 +19,7 @@ class PointerGrab {
   void Release() { grabbed_ = false; }
   /// True while the grab holds.
   bool grabbed() const { return grabbed_; }
-  /// True while the pointer is over the widget or one of its children.
+  /// True while button 0 is held with the pointer over the widget or one of its children.
   bool over() const { return over_; }
   /// Where the pointer is on the reference canvas.
   const engine::Vector2& point() const { return point_; }

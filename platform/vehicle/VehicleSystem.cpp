@@ -1,6 +1,7 @@
 #include "platform/vehicle/VehicleSystem.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/vehicle/Siren.h"
 #include "platform/vehicle/VehicleController.h"
 
 #include <algorithm>
@@ -32,9 +33,19 @@ void VehicleSystem::Disabled(VehicleController* vehicle) {
   std::erase_if(vehicles_, [vehicle](const engine::Ref<VehicleController>& r) { return !r || r.get() == vehicle; });
 }
 
+void VehicleSystem::SirenEnabled(Siren* siren) {
+  SirenDisabled(siren);
+  sirens_.emplace_back(siren);
+}
+
+void VehicleSystem::SirenDisabled(Siren* siren) {
+  std::erase_if(sirens_, [siren](const engine::Ref<Siren>& r) { return !r || r.get() == siren; });
+}
+
 void VehicleSystem::Reset() {
   settings_ = Settings{};
   vehicles_.clear();
+  sirens_.clear();
 }
 
 }  // namespace vehicle

@@ -1,6 +1,6 @@
 #pragma once
-// The package's session state: its settings and the vehicles that are enabled, from which the
-// active player vehicle is found.
+// The package's session state: its settings, the vehicles that are enabled (from which the
+// active player vehicle is found) and the sirens that can be heard.
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/Ref.h"
 #include "platform/vehicle/Settings.h"
@@ -9,6 +9,7 @@
 
 namespace vehicle {
 
+class Siren;
 class VehicleController;
 
 /// Session state of the vehicle package, kept as an engine system so a reset clears it.
@@ -27,6 +28,14 @@ class VehicleSystem : public engine::EngineSystem {
   void Enabled(VehicleController* vehicle);
   /// Forgets a vehicle that was disabled or destroyed.
   void Disabled(VehicleController* vehicle);
+  /// The enabled vehicles, the most recently enabled last (entries of destroyed ones test false).
+  const std::vector<engine::Ref<VehicleController>>& vehicles() const { return vehicles_; }
+  /// Records a siren that became enabled.
+  void SirenEnabled(Siren* siren);
+  /// Forgets a siren that was disabled or destroyed.
+  void SirenDisabled(Siren* siren);
+  /// The enabled sirens, sounding or not (entries of destroyed ones test false).
+  const std::vector<engine::Ref<Siren>>& sirens() const { return sirens_; }
 
   /// Defaults back and no vehicles (a fresh engine).
   void Reset() override;
@@ -34,6 +43,7 @@ class VehicleSystem : public engine::EngineSystem {
  private:
   Settings settings_;
   std::vector<engine::Ref<VehicleController>> vehicles_;
+  std::vector<engine::Ref<Siren>> sirens_;
 };
 
 }  // namespace vehicle

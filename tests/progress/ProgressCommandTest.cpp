@@ -48,7 +48,8 @@ TEST(ProgressCommand, ShowsLoadsAndResetsTheSavedProgressAndLeavesPreferencesAlo
                                  "New Game Creation Successful --> " + save.string(), std::string("\"Level5\": 21"),
                                  std::string("gamecoins              120"), std::string("Mode                   1"),
                                  std::string("PlayerControl          1 (default)"),
-                                 std::string("gamemusic              not set")})
+                                 std::string("gamemusic              not set"), std::string("Settings of our own:"),
+                                 std::string("sirens.guidance        1 (default)")})
     EXPECT_TRUE(Has(first, line)) << line << "\n" << first.output;
   ASSERT_TRUE(std::filesystem::exists(save));
 

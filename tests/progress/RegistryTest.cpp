@@ -1,6 +1,7 @@
 // The preference key registry and the analytics sink.
 #include "platform/engine/PlayerPrefs.h"
 #include "progress/LogEvents.h"
+#include "progress/OwnPreferenceKeys.h"
 #include "progress/PreferenceKeys.h"
 #include "tests/support/EngineFixture.h"
 
@@ -24,6 +25,14 @@ TEST_F(RegistryTest, EveryKeyIsNamedOnceAndReadsItsDefaultUntilWritten) {
   EXPECT_EQ(PreferenceKeys::PlayerControl.Get(), 3);
   PreferenceKeys::once.Set(1);
   EXPECT_TRUE(engine::PlayerPrefs::HasKey("once"));
+}
+
+TEST_F(RegistryTest, OurOwnKeysAreNamespacedAndNeverMeetTheGamesKeys) {
+  for (const PreferenceKey& own : OwnPreferenceKeys::All()) {
+    EXPECT_TRUE(own.name.starts_with("sirens.")) << own.name;
+    for (const PreferenceKey& game : PreferenceKeys::All()) EXPECT_NE(own.name, game.name);
+  }
+  EXPECT_EQ(OwnPreferenceKeys::guidance.Get(), 1) << "guidance is shown until switched off";
 }
 
 TEST_F(RegistryTest, TheAnalyticsSinkIsOneObjectThatOutlivesScenesAndDoesNothing) {

@@ -14,6 +14,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/vehicle/AIDriver.h"
+#include "platform/vehicle/LightBar.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -85,14 +87,15 @@ TEST_F(SandboxTest, ThePopulationWalksAndStaysOnTheWalkableGround) {
 }
 
 TEST_F(SandboxTest, TheSirenKeySoundsTheSirenAndFlashesTheLightBar) {
-  ASSERT_TRUE(director->lightBar && director->siren);
+  const auto* bar = director->truck->GetComponentInChildren<vehicle::LightBar>();
+  ASSERT_TRUE(bar && director->siren);
   for (bool on : {true, false}) {
     engine::Input::FeedKey(engine::KeyCode::J, true);
     Frames(1);
     engine::Input::FeedKey(engine::KeyCode::J, false);
     Frames(1);
-    EXPECT_EQ(director->lightBar->flashing(), on);
-    EXPECT_EQ(director->siren->isPlaying(), on);
+    EXPECT_EQ(bar->flashing(), on);
+    EXPECT_EQ(director->siren->source()->isPlaying(), on);
   }
 }
 
@@ -124,8 +127,8 @@ TEST_F(SandboxTest, TheHudShowsTheFrameRateOnceHalfASecondHasPassed) {
 
 }  // namespace
 
-// Everything a run of the sandbox depends on — physics, navigation, the vehicle, the seeded
-// generator — gives the same run from the same seed and inputs.
+// Everything a run of the sandbox depends on — physics, navigation, the vehicles, the traffic,
+// the seeded generator — gives the same run from the same seed and inputs.
 TEST_F(SandboxTest, TheSameSeedAndInputsGiveTheSameRun) {
   auto run = [this] {
     Restart();
@@ -137,6 +140,8 @@ TEST_F(SandboxTest, TheSameSeedAndInputsGiveTheSameRun) {
     engine::Input::FeedKey(engine::KeyCode::W, false);
     std::vector<Vector3> poses;
     for (const auto* a : engine::Object::FindObjectsOfType<engine::NavMeshAgent>()) poses.push_back(a->nextPosition());
+    for (const auto* car : engine::Object::FindObjectsOfType<vehicle::AIDriver>())
+      poses.push_back(car->transform()->position());
     auto* d = engine::Object::FindObjectOfType<content::SandboxDirector>();
     poses.push_back(d->truck->transform()->position());
     EXPECT_GT(engine::Vec3::Distance(poses.back(), d->spawnPosition), 5.0f) << "the truck was driven";
@@ -144,6 +149,6 @@ TEST_F(SandboxTest, TheSameSeedAndInputsGiveTheSameRun) {
   };
   const std::vector<Vector3> first = run();
   const std::vector<Vector3> second = run();
-  ASSERT_GT(first.size(), 60u) << "the pedestrians and the truck";
+  ASSERT_GT(first.size(), 60u) << "the pedestrians, city cars and the truck";
   EXPECT_EQ(first, second);
 }

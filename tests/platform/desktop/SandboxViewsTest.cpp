@@ -102,3 +102,27 @@ TEST_F(SandboxViewsTest, TheStoredControlChoiceShowsItsControlsAndTheWaterCannon
 }
 
 }  // namespace
+
+TEST_F(SandboxViewsTest, TheGuidanceArrowAndMapAreDrawnAndTheCityCarsFromAboveAlsoPullingOver) {
+  Drive();
+  Shoot("guidance-chase");
+  // The arrow's yellow in the middle at the top; the map's street grey and the fire's pin at the left.
+  auto yellow = [](Color c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.3f; };
+  auto street = [](Color c) { return std::abs(c.r - 0.62f) < 0.06f && std::abs(c.b - 0.66f) < 0.06f; };
+  auto pin = [](Color c) { return c.r > 0.8f && c.g < 0.45f && c.b < 0.25f; };
+  EXPECT_GT(Share(600, 10, 680, 90, yellow), 0.04) << "the arrow";
+  EXPECT_GT(Share(12, 244, 232, 464, street), 0.1) << "the map's streets";
+  EXPECT_GT(Share(12, 244, 232, 464, pin), 0.001) << "the fire's pin";
+  camera->cameraMode = Mode::Top;
+  Seconds(6);
+  Shoot("guidance-top");
+  director->siren->SetOn(true);  // the cars ahead pull over
+  engine::Input::FeedKey(engine::KeyCode::W, true);
+  Seconds(4);
+  engine::Input::FeedKey(engine::KeyCode::W, false);
+  Shoot("guidance-siren");
+  director->guidance->SetShown(false);
+  Shoot("guidance-off");
+  EXPECT_LT(Share(600, 10, 680, 90, yellow), 0.01) << "switched off";
+  EXPECT_LT(Share(12, 244, 232, 464, street), 0.01);
+}

@@ -104,6 +104,27 @@ TEST_F(Driver, DisabledDriverStopsTheVehicleAndEnabledItDrivesOn) {
   EXPECT_GT(v->transform()->up().y, 0.99f);
 }
 
+TEST_F(Driver, ASpeedLimitCapsTheDriveASideOffsetKeepsItBesideThePathAndALimitOfNoneStopsIt) {
+  VehicleController* v = Spawn(Model("City Ambulance"));
+  AIDriver* ai = Drive(v, {{0, 0, 0}, {0, 0, 1000}}, false);
+  ai->targetSpeed = 80;
+  ai->speedLimit = 30;
+  ai->sideOffset = 1.5f;  // to the right of a path running north: east
+  Seconds(12);
+  EXPECT_NEAR(v->speed(), 30, 2) << "held at the cap";
+  EXPECT_NEAR(v->transform()->position().x, 1.5f, 0.3f);
+  ai->sideOffset = -1;
+  ai->speedLimit = engine::Mathf::Infinity;
+  Seconds(8);
+  EXPECT_GT(v->speed(), 60);
+  EXPECT_NEAR(v->transform()->position().x, -1, 0.3f);
+  ai->speedLimit = 0;
+  EXPECT_GE(RunUntil([&] { return v->speed() < 0.5f; }, 10), 0);
+  Seconds(2);
+  EXPECT_LT(v->speed(), 0.5f) << "it holds there";
+  EXPECT_EQ(v->direction(), 1);
+}
+
 TEST_F(Driver, DriverWithoutAVehicleOrPathDoesNothing) {
   auto* lone = engine::GameObject::Create("Lone")->AddComponent<AIDriver>();
   lone->path = {{0, 0, 10}};
