@@ -1,10 +1,14 @@
 #include "game/Autopilot.h"
 
+#include "game/PassengerController.h"
+#include "game/PassengerController_Tuk.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/Settings.h"
 #include "platform/vehicle/VehicleController.h"
@@ -19,11 +23,18 @@ using engine::Input;
 constexpr float kStandstill = 0.5f;
 // A handbrake planned at more than this is pulled.
 constexpr float kHandbrakeOn = 0.5f;
+// A plan asking this much of a pedal wants the vehicle to move; slower than kStuckSpeed (km/h) it does not.
+constexpr float kWantsToMove = 0.5f, kStuckSpeed = 1;
+// A vehicle whose up axis points less than this far up lies on its side.
+constexpr float kUpright = 0.5f;
 // The phone lying flat: no tilt.
 constexpr engine::Vector3 kFlat{0, 0, -1};
+
+bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
 }  // namespace
 
 void Autopilot::LateUpdate() {
+  if (TapPrompt()) return;
   vehicle::VehicleController* car = vehicle::VehicleSystem::ActivePlayer();
   vehicle::AIDriver* driver = car ? car->GetComponent<vehicle::AIDriver>() : nullptr;
   if (!driver || engine::Time::timeScale() == 0 || done()) {
@@ -34,23 +45,43 @@ void Autopilot::LateUpdate() {
   if (!legBegun_) Begin(*driver, leg);
   if (sirenPresses_ < 2) Press(kSiren, sirenPresses_++ == 0);
   // While driving, and while acting on arrival, the keys follow the driver's plan (which brakes to
-  // a halt once the leg's last point is passed).
-  Feed(*car, driver->planned());
-  if (!driver->finished() || !Act(*car)) return;
+  // a halt once the leg's last point is passed); a leg without points holds the vehicle where it is.
+  const vehicle::VehicleInputs plan =
+      leg.points.empty() ? vehicle::VehicleInputs{0, car->speed() >= kStandstill ? 1.0f : 0.0f, 0, 0} : driver->planned();
+  Feed(*car, plan);
+  const bool arrived = leg.points.empty() || driver->finished();
+  if (!arrived) {
+    WatchForStuck(*car, plan);
+    return;
+  }
+  if (!Act(*car)) return;
   ++leg_;
   legBegun_ = false;
 }
 
 void Autopilot::OnDisable() { ReleaseAll(); }
 
+// The first of the prompts that is shown is tapped; true when one was.
+bool Autopilot::TapPrompt() {
+  for (const std::string& path : prompts) {
+    engine::GameObject* control = engine::GameObject::Find(path);
+    if (!Shown(control)) continue;
+    ReleaseAll();
+    return Tap(path);
+  }
+  return false;
+}
+
 void Autopilot::Begin(vehicle::AIDriver& driver, const RouteLeg& leg) {
   driver.path = leg.points;
   driver.loop = false;
+  driver.reverse = leg.reverse;
   driver.targetSpeed = leg.speed;
   driver.Restart();
   legBegun_ = true;
   action_ = 0;
   waitUntil_ = -1;
+  stuckFor_ = overturnedFor_ = 0;
 }
 
 // Works through the arrival actions; true once all are done.
@@ -70,20 +101,51 @@ bool Autopilot::Act(const vehicle::VehicleController& car) {
       case RouteAction::Kind::Click:
         if (!Tap(a.path)) return false;
         break;
+      case RouteAction::Kind::See:
+        if (!Sees(a)) return false;
+        break;
+      case RouteAction::Kind::Boarded: {
+        const bool seated = PassengerController::isSitted || PassengerController_Tuk::isSitted;
+        const engine::Rigidbody* body = car.Rigid();
+        if (!seated || (body && body->isKinematic())) return false;
+        break;
+      }
     }
     ++action_;
   }
   return true;
 }
 
+bool Autopilot::Sees(const RouteAction& action) const {
+  const engine::GameObject* seen = engine::GameObject::Find(action.path);
+  if (!Shown(seen)) return false;
+  if (action.text.empty()) return true;
+  const auto* label = seen->GetComponent<engine::Text>();
+  return label && label->text == action.text;
+}
+
 // A press and release of the pointer on the middle of the control at path, once it is shown.
 bool Autopilot::Tap(const std::string& path) {
   engine::GameObject* control = engine::GameObject::Find(path);
-  if (!control) return false;
+  if (!Shown(control)) return false;
   const engine::Vector2 at = engine::Canvas::CanvasToScreen(engine::RectTransform::Of(control)->GetCanvasRect().center());
   Input::FeedMousePosition({at.x, at.y, 0});
   Input::FeedMouseButton(0, true);
   Input::FeedMouseButton(0, false);
+  return true;
+}
+
+// A vehicle that lies on its side, or that does not move while the plan drives it, is put back on
+// its wheels with the reset button when the level shows one. True when the button was tapped.
+bool Autopilot::WatchForStuck(const vehicle::VehicleController& car, const vehicle::VehicleInputs& plan) {
+  const float dt = engine::Time::deltaTime();
+  const bool wantsToMove = plan.throttle > kWantsToMove || plan.brake > kWantsToMove;
+  stuckFor_ = wantsToMove && car.speed() < kStuckSpeed ? stuckFor_ + dt : 0;
+  overturnedFor_ = car.transform()->up().y < kUpright ? overturnedFor_ + dt : 0;
+  if (stuckFor_ < kStuckSeconds && overturnedFor_ < kOverturnedSeconds) return false;
+  if (car.speed() >= kStuckSpeed * 5 || !Tap(kResetButton)) return false;
+  stuckFor_ = overturnedFor_ = 0;
+  ++resets_;
   return true;
 }
 

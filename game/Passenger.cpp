@@ -1,6 +1,7 @@
 #include "game/Passenger.h"
 
 #include "game/LookAt.h"
+#include "game/PassengerDeath.h"
 #include "game/PassengerWatch.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
@@ -81,6 +82,7 @@ void Passenger::Walk() {
   SetState(kWalk);
   // A walking passenger can no longer be run over.
   if (auto* box = GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
+  if (auto* death = GetComponent<PassengerDeath>()) death->SetEnabled(false);
   Navigate(0);
   HoldVehicle(true);
 }

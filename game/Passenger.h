@@ -54,8 +54,9 @@ class Passenger : public engine::MonoBehaviour {
 
   /// Finds the vehicle, the vehicle camera and the viewpoint (a second after the first frame).
   virtual void Check();
-  /// Walks to the vehicle's boarding point, holding the vehicle and parking its camera meanwhile.
-  /// Ignored (with a warning) once boarding has begun, or when there is no boarding point.
+  /// Walks to the vehicle's boarding point, holding the vehicle and parking its camera meanwhile;
+  /// from then on it cannot be run over. Ignored (with a warning) once boarding has begun, or when
+  /// there is no boarding point.
   void Walk();
   /// Starts boarding: the passenger gets in and heads for the seat.
   virtual void Sit() = 0;
@@ -65,6 +66,8 @@ class Passenger : public engine::MonoBehaviour {
   virtual void StopScripts();
   /// Leaves the seat and walks to the drop point. Ignored (with a warning) unless seated.
   void GetOff();
+  /// True from the end of boarding until GetOff: the passenger rides in the vehicle.
+  bool seated() const { return seated_; }
 
   /// Resets the state, takes the boarding point, animator, agent and music, and calls Check after 1 s.
   void Start() override;

@@ -14,7 +14,12 @@ float Flat(const engine::Vector3& a, const engine::Vector3& b) {
 }  // namespace
 
 PassengerWatch::PassengerWatch(const PassengerWatch& other)
-    : MonoBehaviour(other), reach(other.reach), stallTime(other.stallTime), headway(other.headway) {}
+    : MonoBehaviour(other),
+      reach(other.reach),
+      stallTime(other.stallTime),
+      headway(other.headway),
+      stepReach(other.stepReach),
+      stepSpeed(other.stepSpeed) {}
 
 void PassengerWatch::Awake() { agent_ = GetComponent<engine::NavMeshAgent>(); }
 
@@ -24,10 +29,31 @@ void PassengerWatch::Walk(engine::Transform* point, float arriveWithin) {
   if (!point || !agent_) return;
   closest_ = Flat(point->position(), transform()->position());
   sinceCloser_ = 0;
+  stepping_ = false;
   if (OnMesh()) agent_->SetDestination(point->position());
 }
 
-void PassengerWatch::Stop() { point_ = nullptr; }
+void PassengerWatch::Stop() {
+  point_ = nullptr;
+  stepping_ = false;
+}
+
+bool PassengerWatch::StepOffMesh(const engine::Vector3& goal) {
+  const engine::Vector3 at = transform()->position();
+  if (!stepping_) {
+    // Only when the agent stands at the mesh's nearest point to a goal that lies off it, within reach.
+    engine::NavMeshHit edge;
+    if (Flat(goal, at) > stepReach ||
+        !engine::NavMesh::SamplePosition(goal, edge, stepReach, engine::NavMesh::AllAreas) ||
+        Flat(edge.position, goal) < headway || Flat(edge.position, at) > 4 * headway)
+      return false;
+    stepping_ = true;
+    agent_->SetEnabled(false);
+  }
+  const engine::Vector3 flatGoal{goal.x, at.y, goal.z};
+  transform()->SetPosition(engine::Vec3::MoveTowards(at, flatGoal, stepSpeed * engine::Time::deltaTime()));
+  return true;
+}
 
 bool PassengerWatch::OnMesh() {
   if (agent_->isOnNavMesh()) return true;
@@ -45,6 +71,14 @@ bool PassengerWatch::OnMesh() {
 void PassengerWatch::Update() {
   engine::Transform* point = point_.get();
   if (!point || !agent_) return;
+  if ((stepping_ || sinceCloser_ > 1) && StepOffMesh(point->position())) {
+    const float left = Flat(point->position(), transform()->position());
+    if (arriveWithin_ > 0 && left <= arriveWithin_) {
+      Stop();
+      onArrived.Invoke();
+    }
+    return;
+  }
   if (!agent_->isOnNavMesh()) {
     if (!OnMesh()) return;
     agent_->SetDestination(point->position());

@@ -3,7 +3,9 @@
 // watch puts it back on the navigation mesh when it has been knocked off (at the nearest mesh
 // point within reach) and sends it on; when it gets no closer to the point for stallTime seconds,
 // or no mesh lies within reach, the walk is given up and onStuck tells the scene, whose level
-// then ends with the reason it gives. A walk ends on arrival (when it was given an arrival
+// then ends with the reason it gives. A point just off the walkable ground (a vehicle's door over
+// the road, beyond the kerb) is reached by walking to the mesh's nearest point and taking the last
+// steps, at most stepReach metres, straight to it. A walk ends on arrival (when it was given an arrival
 // distance) or when Stop is called.
 #include "platform/engine/Event.h"
 #include "platform/engine/MonoBehaviour.h"
@@ -20,6 +22,10 @@ class PassengerWatch : public engine::MonoBehaviour {
   float stallTime = 8;
   /// How much closer, in metres, counts as getting on.
   float headway = 0.25f;
+  /// How far off the mesh a point may lie and still be walked to, in metres.
+  float stepReach = 6;
+  /// Walking speed of the last steps off the mesh, in metres per second.
+  float stepSpeed = 1.2f;
   /// Raised once when a walk is given up.
   engine::Event<> onStuck;
   /// Raised once when a walk arrives.
@@ -44,6 +50,7 @@ class PassengerWatch : public engine::MonoBehaviour {
 
  private:
   bool OnMesh();
+  bool StepOffMesh(const engine::Vector3& goal);
   void GiveUp(const char* why);
 
   engine::Ref<engine::NavMeshAgent> agent_;
@@ -51,4 +58,5 @@ class PassengerWatch : public engine::MonoBehaviour {
   float arriveWithin_ = 0;
   float closest_ = 0;      // the nearest the passenger has come to the point on this walk
   float sinceCloser_ = 0;  // seconds since it last came headway closer
+  bool stepping_ = false;  // taking the last steps off the mesh, the agent switched off
 };

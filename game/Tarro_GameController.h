@@ -204,6 +204,10 @@ class Tarro_GameController : public engine::MonoBehaviour {
   void DisableAudio();
   /// Pauses all audio.
   void StopVoice();
+  /// A mission component decided the level and showed its outcome panel itself: the clock halts and
+  /// its warning stops at once, and the scene freezes behind the panel 2 s later, as after the
+  /// controller's own outcome.
+  void FreezeBehindPanel();
 
   // ---- Driving-controls settings ----
 
@@ -237,6 +241,7 @@ class Tarro_GameController : public engine::MonoBehaviour {
   void PlaceTick(int control);
   void PlaceTick2(int gearbox);
   void SetControllerType(vehicle::ControllerType type);
+  engine::Routine FreezeLater();
 
   int shownCoins_ = -1;  // the balance coinText shows, so it is rewritten only when it changes
 };

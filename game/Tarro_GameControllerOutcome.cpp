@@ -9,6 +9,7 @@
 #include "game/LevelMode.h"
 #include "game/OptionalObject.h"
 #include "game/VehicleAdditions.h"
+#include "game/VehicleSound.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
@@ -101,9 +102,7 @@ void Tarro_GameController::JudgeLevel(int reasonIndex, bool showsPanel, bool fin
     if (finalBlock) {
       SetActive(SFX_Elements.LevelCompleteSFX, true);
       SetActive(Game_Elements.FinalComplete, true);
-      if (auto* car = vehicle::VehicleController::current.get())
-        if (auto* sound = car->GetComponentInChildren<engine::AudioSource>())
-          if (engine::Transform* parent = sound->transform()->parent()) parent->gameObject()->SetActive(false);
+      if (auto* car = vehicle::VehicleController::current.get()) VehicleSound::Silence(car->gameObject());
     } else if (showsPanel) {
       SetActive(Game_Elements.LevelComplete, true);
       SetActive(SFX_Elements.LevelCompleteSFX, true);
@@ -150,8 +149,18 @@ engine::Routine Tarro_GameController::OnLevelStatus() {
       Report(Str("gameplay_", level, "_completed"), currentLevel);
     }
   }
+  co_await FreezeLater();
+}
+
+engine::Routine Tarro_GameController::FreezeLater() {
   co_await engine::WaitForSeconds(kFreezeSeconds);
   engine::Time::SetTimeScale(0);
+}
+
+void Tarro_GameController::FreezeBehindPanel() {
+  GameManager::Instance().PauseTimer();
+  SetActive(SFX_Elements.CountDown, false);
+  StartCoroutine(FreezeLater(), "FreezeLater");
 }
 
 void Tarro_GameController::SetGameOverReason(int reasonIndex) {
@@ -247,7 +256,10 @@ void Tarro_GameController::NextLevel() {
 // A button taken on the outcome panel before the scene froze behind it: the outcome sequence would
 // still freeze the scene 2 s after the panel, and the loading screen, which waits game time, would
 // then wait for ever. Leaving the level ends the sequence first.
-void Tarro_GameController::StopFreeze() { StopCoroutine("OnLevelStatus"); }
+void Tarro_GameController::StopFreeze() {
+  StopCoroutine("OnLevelStatus");
+  StopCoroutine("FreezeLater");
+}
 
 // The next level of the last one of a group opens the following group: its mode name and the level's
 // place in it (0) are what the level selection would have written for it, so the new level counts its

@@ -22,11 +22,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Fire-truck level 4: a long drive with two turns.
-void Level4() {
-  LevelChoice{0, 4, 0, false}.Apply();
+// A fire-truck level's scene.
+void FireLevel(int level) {
+  LevelChoice{0, level, 0, false}.Apply();
   content::BuildGamePlayScene(content::GamePlayContent::Shipped(), 0);
 }
+
+// Fire-truck level 4: a long drive with two turns.
+void Level4() { FireLevel(4); }
 
 // Switches the loaded level's traffic on or off.
 void ShowTraffic(bool on) {

@@ -3,6 +3,7 @@
 #include "content/gameplay/BuildingLook.h"
 #include "content/gameplay/CityDressing.h"
 #include "content/gameplay/CityVariety.h"
+#include "content/gameplay/CityLandmarks.h"
 #include "content/scenes/Shapes.h"
 #include "content/scenes/Widgets.h"
 #include "platform/navigation/NavMeshWalkable.h"
@@ -199,6 +200,7 @@ void Blocks(const CityLayout& city, Transform* root) {
         case Use::Plaza: Plaza(city, block); break;
         case Use::Parking: Parking(city, block, col, row); break;
         case Use::Tower: Tower(city, block); break;
+        case Use::Harbour: CityLandmarks::Harbour(city, block); break;
       }
     }
 }
@@ -223,6 +225,7 @@ GameObject* CityBuilder::Build(const CityLayout& city) {
   Blocks(city, root);
   Wall(city, root);
   DressCity(city, root);
+  CityLandmarks::Landmarks(city, root);
   return environment;
 }
 

@@ -9,7 +9,9 @@ using engine::Str;
 using engine::TableReader;
 
 namespace {
-constexpr std::string_view kUses = "BPFHCLT";
+constexpr std::string_view kUses = "BPFHCLTW";
+// Landmarks may stand this far past the city's edge, out on the outskirts (the stands of the circuit).
+constexpr float kLandmarkReach = 50;
 }
 
 float CityLayout::Street(int i) const {
@@ -37,7 +39,7 @@ CityLayout CityLayout::Read(TableReader& reader, std::string_view text) {
   CityLayout city;
   const auto root = reader.Parse(text);
   if (!root || !reader.Object(*root, "the table")) return city;
-  reader.Known(*root, "", {"blocks", "blockSize", "roadWidth", "pavement", "buildingHeight", "plan", "movables"});
+  reader.Known(*root, "", {"blocks", "blockSize", "roadWidth", "pavement", "buildingHeight", "plan", "movables", "landmarks"});
   reader.Int(*root, "", "blocks", city.blocks, 1, 12, true);
   reader.Number(*root, "", "blockSize", city.blockSize, 20, 200, true);
   reader.Number(*root, "", "roadWidth", city.roadWidth, 8, 40, true);
@@ -66,7 +68,7 @@ CityLayout CityLayout::Read(TableReader& reader, std::string_view text) {
                         row.get_ref<const std::string&>().find_first_not_of(kUses) == std::string::npos;
       if (!good) {
         reader.Fail(field, Str("must be ", city.blocks, " letters among ", kUses, " (B buildings, P park, F fire ",
-                               "station, H hospital, C plaza, L parking lot, T tower), not ", TableReader::Shown(row)));
+                               "station, H hospital, C plaza, L parking lot, T tower, W harbour), not ", TableReader::Shown(row)));
         continue;
       }
       city.plan.push_back(row.get<std::string>());
@@ -84,6 +86,8 @@ CityLayout CityLayout::Read(TableReader& reader, std::string_view text) {
       if (city.movables[i].name.empty())
         reader.Fail(TableReader::Join(TableReader::Index("movables", i), "name"), "is missing (levels move it by name)");
   }
+  if (const auto* landmarks = reader.Member(*root, "", "landmarks", false))
+    LevelObjects::ReadList(reader, *landmarks, "landmarks", city.half() + kLandmarkReach, city.landmarks);
   return city;
 }
 

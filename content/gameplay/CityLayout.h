@@ -1,7 +1,7 @@
 #pragma once
 // The city both gameplay scenes are built on, read from content/data/city.json: a square grid of
-// blocks between streets, a plan saying what stands on each block, and the movable objects the
-// levels may place. The city is centred on the origin, x to the east and z to the north.
+// blocks between streets, a plan saying what stands on each block, its landmarks, and the movable
+// objects the levels may place. The city is centred on the origin, x to the east and z to the north.
 #include "content/gameplay/LevelObjectDefinition.h"
 #include "platform/engine/TableReader.h"
 
@@ -21,6 +21,7 @@ struct CityLayout {
     Plaza = 'C',        ///< an open square with a fountain
     Parking = 'L',      ///< a parking lot
     Tower = 'T',        ///< a tall tower on a plinth
+    Harbour = 'W',      ///< a harbour basin of water inside a quay wall
   };
 
   /// Blocks along each side of the square city, 1–12.
@@ -38,6 +39,9 @@ struct CityLayout {
   std::vector<std::string> plan;
   /// Objects the levels may move into place (each has a unique name).
   std::vector<LevelObjectDefinition> movables;
+  /// Objects that stand in the city for good: the race circuit's gantry, stands and tyre walls,
+  /// the boats of the harbour.
+  std::vector<LevelObjectDefinition> landmarks;
 
   /// Side of the whole city, the streets round it included.
   float size() const { return static_cast<float>(blocks) * blockSize + static_cast<float>(blocks + 1) * roadWidth; }

@@ -1,6 +1,7 @@
 #include "content/gameplay/GamePlayHud.h"
 
 #include "content/gameplay/DrivingHud.h"
+#include "content/gameplay/PausesGame.h"
 #include "content/scenes/Shapes.h"
 #include "content/scenes/Widgets.h"
 #include "platform/engine/Text.h"
@@ -68,24 +69,31 @@ engine::Image* Picture(const char* name, Transform* parent, Vector2 anchor, Vect
   return image;
 }
 
+// A button: a face over a darker lip, with its label.
+engine::Button* FaceButton(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size,
+                           const std::string& label, Color color, int font = kButtonFont) {
+  auto* lip = Widget<engine::Image>(name, parent, anchor, pos, size);
+  lip->color = Shade(color, 0.55f);
+  auto* button = lip->gameObject()->AddComponent<engine::Button>();
+  GameObject* face = GameObject::Create("Face", lip->transform());
+  Fill(face, 0, kLip, 0, 0);
+  auto* image = face->AddComponent<engine::Image>();
+  image->color = color;
+  Label("Label", face->transform(), kCentre, {0, 0}, size, font, label, TextAnchor::MiddleCenter);
+  return button;
+}
+
 // The builder's state: the buttons made so far.
 class Builder {
  public:
   explicit Builder(GamePlayHud& hud) : hud_(hud) {}
 
-  // A button: a face over a darker lip, with its label; clicks anywhere on it do action.
+  // A button whose clicks anywhere on it do action.
   GameObject* Button(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size,
                      const std::string& label, Color color, Action action, int argument = 0, int font = kButtonFont) {
-    auto* lip = Widget<engine::Image>(name, parent, anchor, pos, size);
-    lip->color = Shade(color, 0.55f);
-    auto* button = lip->gameObject()->AddComponent<engine::Button>();
-    GameObject* face = GameObject::Create("Face", lip->transform());
-    Fill(face, 0, kLip, 0, 0);
-    auto* image = face->AddComponent<engine::Image>();
-    image->color = color;
-    Label("Label", face->transform(), kCentre, {0, 0}, size, font, label, TextAnchor::MiddleCenter);
+    engine::Button* button = FaceButton(name, parent, anchor, pos, size, label, color, font);
     hud_.bindings.push_back({button, action, argument});
-    return lip->gameObject();
+    return button->gameObject();
   }
 
  private:
@@ -114,7 +122,7 @@ void Coins(GamePlayHud& hud, Transform* hud_) {
 void HitCounter(GamePlayHud& hud, Transform* hud_) {
   GameObject* chip = Box("HitCounter", hud_, kTopLeft, {16, -88}, {230, 60}, kChip)->gameObject();
   Label("Caption", chip->transform(), kLeft, {14, 0}, {100, 44}, 24, "HITS", TextAnchor::MiddleLeft);
-  Label("Count", chip->transform(), kLeft, {110, 0}, {100, 44}, 34, "0", TextAnchor::MiddleLeft);
+  hud.hitCountText = Label("Count", chip->transform(), kLeft, {110, 0}, {100, 44}, 34, "0", TextAnchor::MiddleLeft);
   chip->SetActive(false);
   hud.hitCount = chip;
 }
@@ -143,9 +151,45 @@ void SideButtons(GamePlayHud& hud, Builder& b, Transform* hud_) {
   hud.resetButton->SetActive(false);
   hud.coinButton->SetActive(false);
   GameObject* countdown = GameObject::Create("Countdown", hud_);
-  Label("Count", countdown->transform(), kCentre, {0, 90}, {500, 180}, 120, "", TextAnchor::MiddleCenter)->color = kGold;
+  hud.countdownText = Label("Count", countdown->transform(), kCentre, {0, 90}, {500, 180}, 120, "", TextAnchor::MiddleCenter);
+  hud.countdownText->color = kGold;
   countdown->SetActive(false);
   hud.countdown = countdown;
+}
+
+// The passenger buttons, over the middle of the bottom edge: a stop of the level shows the one it
+// needs while the vehicle waits there.
+void PassengerButtons(GamePlayHud& hud, Transform* hud_) {
+  Transform* row = Place("Passenger", hud_, {0.5f, 0}, {0, 190}, {640, 70})->transform();
+  hud.walkButton = FaceButton("Walk", row, kCentre, {0, 0}, {420, 64}, "Passenger, come aboard", kGo);
+  hud.getOffButton = FaceButton("GetOff", row, kCentre, {0, 0}, {420, 64}, "Passenger, get off here", kAmber);
+  hud.walkButton->gameObject()->SetActive(false);
+  hud.getOffButton->gameObject()->SetActive(false);
+}
+
+// The tutorial: the message panel dims the screen and holds the game; each instruction is a card
+// with its confirm button, shown on the panel one after another by the level's tutorial.
+void Tutorial(GamePlayHud& hud, Transform* canvas, const std::vector<std::string>& steps) {
+  if (steps.empty()) return;
+  Transform* root = GameObject::Create("Tutorial", canvas)->transform();
+  Fill(root->gameObject(), 0, 0, 0, 0);
+  GameObject* message = GameObject::Create("Message", root);
+  Fill(message, 0, 0, 0, 0);
+  message->AddComponent<engine::Image>()->color = {0, 0, 0, 0.35f};
+  message->AddComponent<PausesGame>();
+  message->SetActive(false);
+  hud.tutorialPanel = message;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const std::string name = Str("Instruction ", i + 1);
+    auto* card = Box(name.c_str(), root, kCentre, {0, -150}, {760, 210}, kCard, true);
+    Box("Band", card->transform(), kTop, {0, 0}, {760, 46}, kInfo);
+    Label("Title", card->transform(), kTop, {0, -4}, {740, 40}, 26, Str("How to play  ", i + 1, " / ", steps.size()),
+          TextAnchor::MiddleCenter);
+    Label("Text", card->transform(), kTop, {0, -58}, {700, 80}, 24, steps[i], TextAnchor::MiddleCenter);
+    hud.instructionButtons.emplace_back(FaceButton("OK", card->transform(), {0.5f, 0}, {0, 20}, {220, 56}, "Got it", kGo));
+    card->gameObject()->SetActive(false);
+    hud.instructions.emplace_back(card->gameObject());
+  }
 }
 
 void PauseMenu(GamePlayHud& hud, Builder& b, Transform* panels) {
@@ -271,6 +315,7 @@ GamePlayHud GamePlayHud::Build(const HudText& text) {
   HitCounter(hud, hud_);
   Clock(hud, hud_, text);
   SideButtons(hud, b, hud_);
+  PassengerButtons(hud, hud_);
   BuildDrivingHud(hud, root, hud_);
 
   GameObject* panelRoot = GameObject::Create("Panels", root);
@@ -281,6 +326,7 @@ GamePlayHud GamePlayHud::Build(const HudText& text) {
   HelpScreen(hud, b, panels);
   Outcomes(hud, b, panels, text);
   DebugPanel(hud, b, panels, text);
+  Tutorial(hud, root, text.tutorial);
   LoadingScreen(hud, panels);
   return hud;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The gameplay scene's user interface on the 1280 × 720 reference canvas: the HUD (coins, clock,
 // level and instruction, hit counter, pause, camera and controls buttons, reset and coin buttons,
-// race countdown), the vehicle package's touch controls, and the panels (pause menu, help, controls
-// settings, level complete, final complete, level failed with its reason, leave question, loading
-// screen, debug panel). Every button is made here and handed to the button wiring.
+// race countdown, passenger buttons), the vehicle package's touch controls, the panels (pause menu,
+// help, controls settings, level complete, final complete, level failed with its reason, leave
+// question, loading screen, debug panel) and the level's tutorial. The screen's own buttons are
+// handed to the button wiring; the mission buttons (passengers, tutorial) to their components.
 #include "content/gameplay/GamePlayButtons.h"
 #include "game/Game_Dialogues.h"
 #include "platform/engine/Ref.h"
@@ -25,6 +26,8 @@ struct HudText {
   std::string reward;
   /// The vehicles of the scene, for the debug panel's switch buttons.
   std::vector<std::string> vehicles;
+  /// The level's tutorial instructions, in order (none without a tutorial).
+  std::vector<std::string> tutorial;
 };
 
 /// The objects the HUD builder made for the controller and the wiring.
@@ -33,6 +36,15 @@ struct GamePlayHud {
   Game_Dialogues dialogues;
   /// Hit counter, reset button, coin button, race countdown.
   engine::Ref<engine::GameObject> hitCount, resetButton, coinButton, countdown;
+  /// The hit counter's number and the race countdown's label.
+  engine::Ref<engine::Text> hitCountText, countdownText;
+  /// The passenger buttons (hidden until a stop shows them).
+  engine::Ref<engine::Button> walkButton, getOffButton;
+  /// The tutorial's message panel (it holds the game while shown), its instruction panels and their
+  /// confirm buttons.
+  engine::Ref<engine::GameObject> tutorialPanel;
+  std::vector<engine::Ref<engine::GameObject>> instructions;
+  std::vector<engine::Ref<engine::Button>> instructionButtons;
   /// The controls panel and its two check marks.
   engine::Ref<engine::GameObject> settingPanel, tick, tick2;
   /// The debug panel (hidden until F1).

@@ -12,9 +12,13 @@
 #include "content/gameplay/VehicleGuards.h"
 #include "content/gameplay/VehicleSounds.h"
 #include "content/scenes/SirenMount.h"
+#include "content/gameplay/LevelWiring.h"
+#include "content/scenes/PassengerParts.h"
 #include "content/scenes/VehicleLook.h"
-#include "platform/vehicle/VehicleController.h"
 #include "game/Autopilot.h"
+#include "game/Coin_pick.h"
+#include "game/FailScript.h"
+#include "game/gameOver.h"
 #include "game/LevelMode.h"
 #include "game/Tarro_GameController.h"
 #include "game/TarroDemo.h"
@@ -23,11 +27,14 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/Resources.h"
 #include "platform/navigation/NavigationSystem.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleCatalog.h"
+#include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleFactory.h"
 
 #include <map>
@@ -67,6 +74,83 @@ GameObject* CameraRig(Tarro_GameController& c) {
   return rig;
 }
 
+// The mission components' sounds: the hit alarm and the coin's chime (each sounds while active), and
+// the source the race countdown plays its clip on.
+struct MissionSounds {
+  Ref<GameObject> alarm, coin;
+  Ref<engine::AudioSource> countdown;
+};
+
+MissionSounds MissionSoundsUnder(Transform* root) {
+  auto sounding = [root](const char* name, const char* clip) {
+    GameObject* go = GameObject::Create(name, root);
+    go->AddComponent<engine::AudioSource>()->clip = engine::AudioClip::Load(clip);
+    go->SetActive(false);
+    return go;
+  };
+  MissionSounds sounds{sounding("HitAlarm", "hit_alarm"), sounding("CoinSound", "coin"), nullptr};
+  auto* countdown = GameObject::Create("RaceCountdown", root)->AddComponent<engine::AudioSource>();
+  countdown->playOnAwake = false;
+  sounds.countdown = countdown;
+  return sounds;
+}
+
+// The sparkle a picked coin leaves, copied at each pick-up.
+GameObject* CoinSparkle() {
+  constexpr const char* kName = "Effects/CoinSparkle";
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    engine::Resources::RegisterTemplate(kName, [] {
+      GameObject* sparkle = GameObject::Create("CoinSparkle");
+      auto* effect = sparkle->AddComponent<engine::ParticleSystem>();
+      effect->ApplyEffect("coin_sparkle");
+      effect->main.playOnAwake = true;
+      return sparkle;
+    });
+  }
+  return engine::Resources::LoadTemplate(kName);
+}
+
+// What every vehicle of the mode carries in a level: the hit counter, the coin pick-up, the water
+// that fails the level and the points a passenger boards by.
+void EquipVehicles(Tarro_GameController& c, const GamePlayHud& hud, const MissionSounds& sounds) {
+  for (const Player_Attributes& player : c.Players) {
+    GameObject* go = player.PlayerObject.get();
+    auto* car = go->GetComponent<vehicle::VehicleController>();
+    FitPassengerPoints(go->transform(), car->model);
+    auto* hits = go->AddComponent<gameOver>();
+    hits->hitcount = hud.hitCountText;
+    hits->alaramsound = sounds.alarm;
+    auto* coins = go->AddComponent<Coin_pick>();
+    coins->coinsound = sounds.coin;
+    coins->coin_particle = CoinSparkle();
+    go->AddComponent<FailScript>();
+  }
+}
+
+LevelWiring Wiring(const Tarro_GameController& c, const GamePlayHud& hud, const MissionSounds& sounds,
+                   const GamePlaySettings& settings) {
+  LevelWiring w;
+  w.vehicleCamera = c.DRAVOCamera;
+  w.touchControls = hud.touchRoot;
+  w.countdownText = hud.countdownText;
+  w.countdownSound = sounds.countdown;
+  w.winSound = c.SFX_Elements.LevelCompleteSFX->GetComponent<engine::AudioSource>();
+  w.loseSound = c.SFX_Elements.LevelFailedSFX->GetComponent<engine::AudioSource>();
+  w.walkButton = hud.walkButton;
+  w.getOffButton = hud.getOffButton;
+  w.tutorialPanel = hud.tutorialPanel;
+  w.instructions = hud.instructions;
+  w.instructionButtons = hud.instructionButtons;
+  const int chosen = GameManager::Instance().CurrentPlayer;
+  if (chosen >= 0 && chosen < static_cast<int>(c.Players.size()))
+    if (auto* car = c.Players[static_cast<size_t>(chosen)].PlayerObject->GetComponent<vehicle::VehicleController>())
+      w.openVehicle = RidesOpen(car->model);
+  w.passengerStuckReason = settings.passengerStuckReason;
+  return w;
+}
+
 // The mode's vehicles, inactive under "Player", the chosen one first so that it is the one in use.
 std::vector<std::string> Vehicles(Tarro_GameController& c, int mode) {
   Transform* holder = GameObject::Create("Player")->transform();
@@ -96,8 +180,10 @@ std::vector<std::string> Vehicles(Tarro_GameController& c, int mode) {
   return names;
 }
 
-// Every level: its spawn point, and its own objects (finish points included) under an inactive root.
-void Levels(Tarro_GameController& c, const LevelTable& table, const std::map<std::string, Ref<GameObject>>& movables) {
+// Every level: its spawn point, and its own objects (finish points included) under an inactive root;
+// their components are added once the level's objects all stand.
+void Levels(Tarro_GameController& c, const LevelTable& table, const std::map<std::string, Ref<GameObject>>& movables,
+            const LevelWiring& wiring) {
   Transform* levels = GameObject::Create("Levels")->transform();
   Transform* spawns = GameObject::Create("SpawnPoints")->transform();
   for (const LevelDefinition& def : table.levels) {
@@ -115,10 +201,12 @@ void Levels(Tarro_GameController& c, const LevelTable& table, const std::map<std
       auto found = movables.find(item.item);
       level.Items.push_back({found != movables.end() ? found->second : Ref<GameObject>(), place});
     }
+    std::vector<LevelObjects::Pending> pending;
     for (const LevelDefinition::Objective& o : def.objectives)
-      level.Objectives.push_back({o.finish ? Ref<GameObject>(LevelObjects::Build(*o.finish, root->transform())) : nullptr,
-                                  o.instruction});
-    for (const LevelObjectDefinition& object : def.objects) LevelObjects::Build(object, root->transform());
+      level.Objectives.push_back(
+          {o.finish ? Ref<GameObject>(LevelObjects::Build(*o.finish, root->transform(), pending)) : nullptr, o.instruction});
+    for (const LevelObjectDefinition& object : def.objects) LevelObjects::Build(object, root->transform(), pending);
+    LevelObjects::AddComponents(pending, LevelScope{root->transform(), &wiring});
     level.isTimeBased = def.timeBased;
     level.Minutes = def.minutes;
     level.Seconds = def.seconds;
@@ -141,6 +229,31 @@ GameObject* Traffic(const LevelTable& table, const vehicle::StreetLayout& street
   return BuildGamePlayTraffic(scene, streets, def.spawn, free ? none : def.keepClear)->gameObject();
 }
 
+// The instructions of the level's tutorial, if it has one.
+std::vector<std::string> TutorialOf(const LevelDefinition& def) {
+  std::vector<std::string> steps;
+  std::vector<const LevelObjectDefinition*> open;
+  for (const LevelObjectDefinition& o : def.objects) open.push_back(&o);
+  while (!open.empty()) {
+    const LevelObjectDefinition* o = open.back();
+    open.pop_back();
+    for (const ComponentDefinition& c : o->components)
+      if (c.type == "GameTutorial")
+        for (const auto& step : c.fields["instructions"]) steps.push_back(step.get<std::string>());
+    for (const LevelObjectDefinition& child : o->children) open.push_back(&child);
+  }
+  return steps;
+}
+
+// Every vehicle's first respawn point is the level's start (level 1's in free mode).
+void StartRespawnPoints(Tarro_GameController& c, int mode) {
+  const int level = LevelMode::IsFreeMode(mode) ? 1 : GameManager::Instance().CurrentLevel;
+  if (level < 1 || level > static_cast<int>(c.Levels.size())) return;
+  const Ref<Transform>& spawn = c.Levels[static_cast<size_t>(level - 1)].PrimaryPlayer.SpawnPoint;
+  for (const Player_Attributes& player : c.Players)
+    if (auto* additions = player.PlayerObject->GetComponent<VehicleAdditions>()) additions->ResetTransform = spawn;
+}
+
 // What the HUD says about the level about to be played.
 HudText TextFor(const LevelTable& table, int mode) {
   HudText text;
@@ -152,6 +265,7 @@ HudText TextFor(const LevelTable& table, int mode) {
     const LevelDefinition& def = table.levels[static_cast<size_t>(level - 1)];
     text.level = Str("Level ", level, " - ", def.title);
     if (!def.objectives.empty()) text.instruction = def.objectives.front().instruction;
+    text.tutorial = TutorialOf(def);
     if (def.giveReward && def.coins() > 0) text.reward = Str("+", def.coins(), " coins");
   }
   return text;
@@ -200,13 +314,15 @@ void BuildGamePlayScene(const GamePlayContent& content, int mode) {
   const vehicle::StreetLayout streets = CityStreets(content.city);
   c->traffic = Traffic(table, streets, mode);
   CameraRig(*c);
-  BuildGamePlaySounds(*c);
+  const MissionSounds sounds = MissionSoundsUnder(BuildGamePlaySounds(*c));
   HudText text = TextFor(table, mode);
   text.vehicles = Vehicles(*c, mode);
-  Levels(*c, table, movables);
+  const GamePlayHud hud = GamePlayHud::Build(text);
+  EquipVehicles(*c, hud, sounds);
+  Levels(*c, table, movables, Wiring(*c, hud, sounds, content.settings));
+  StartRespawnPoints(*c, mode);
   GuardVehicles(*c);
   BuildCityPopulation(content.city, mode);
-  const GamePlayHud hud = GamePlayHud::Build(text);
   Configure(*c, content.settings, mode, hud);
   BuildGamePlayGuidance(hud, streets, holder);
 
@@ -217,8 +333,11 @@ void BuildGamePlayScene(const GamePlayContent& content, int mode) {
   buttons->debugPanel = hud.debugPanel;
 
   const int level = GameManager::Instance().CurrentLevel;
-  if (Autopilot::engaged && level >= 1 && level <= static_cast<int>(table.levels.size()))
-    holder->AddComponent<Autopilot>()->route = table.levels[static_cast<size_t>(level - 1)].route;
+  if (Autopilot::engaged && level >= 1 && level <= static_cast<int>(table.levels.size())) {
+    auto* pilot = holder->AddComponent<Autopilot>();
+    pilot->route = table.levels[static_cast<size_t>(level - 1)].route;
+    pilot->prompts = table.levels[static_cast<size_t>(level - 1)].prompts;
+  }
 }
 
 void BuildGamePlayFireScene() { BuildGamePlayScene(GamePlayContent::Shipped(), 0); }

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Text.h"
 
+#include <algorithm>
+
 namespace content {
 
 using engine::Str;
@@ -36,7 +38,8 @@ GamePlaySettings GamePlaySettings::Read(TableReader& reader, std::string_view te
   GamePlaySettings s;
   const auto root = reader.Parse(text);
   if (!root || !reader.Object(*root, "the table")) return s;
-  reader.Known(*root, "", {"fire", "ambulance", "gameWinDelay", "gameLooseDelay", "reasonBased", "timeActive", "reasons"});
+  reader.Known(*root, "", {"fire", "ambulance", "gameWinDelay", "gameLooseDelay", "reasonBased", "timeActive", "reasons",
+                           "passengerStuckReason"});
   ReadNavigation(reader, *root, "fire", s.fire);
   ReadNavigation(reader, *root, "ambulance", s.ambulance);
   reader.Number(*root, "", "gameWinDelay", s.gameWinDelay, 0, 10, false);
@@ -56,6 +59,8 @@ GamePlaySettings GamePlaySettings::Read(TableReader& reader, std::string_view te
       s.reasons.push_back(std::move(reason));
     }
   }
+  const int last = std::max(static_cast<int>(s.reasons.size()) - 1, 0);
+  reader.Int(*root, "", "passengerStuckReason", s.passengerStuckReason, 0, last, false);
   return s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The gameplay scenes' own configuration, read from content/data/gameplay.json: where each mode's
-// navigation buttons lead, the pauses before the outcome panels, and the game-over reasons.
+// navigation buttons lead, the pauses before the outcome panels, and the game-over reasons (with
+// the one a passenger who cannot reach the vehicle gives).
 #include "common/Scenes.h"
 #include "platform/engine/TableReader.h"
 
@@ -40,6 +41,8 @@ struct GamePlaySettings {
   bool timeActive = false;
   /// The reasons, indexed by a loss's reason index.
   std::vector<Reason> reasons;
+  /// The reason a level is lost with when its passenger cannot reach the vehicle (an index of reasons).
+  int passengerStuckReason = 0;
 
   /// Reads the table from JSON text; faults go to reader.
   static GamePlaySettings Read(engine::TableReader& reader, std::string_view text);

@@ -30,7 +30,7 @@ GameObject* Sound(const char* name, Transform* parent, const char* clip, float v
 }
 }  // namespace
 
-void BuildGamePlaySounds(Tarro_GameController& c) {
+Transform* BuildGamePlaySounds(Tarro_GameController& c) {
   Transform* root = GameObject::Create("SFXController")->transform();
   const int level = GameManager::Instance().CurrentLevel;
   const char* music = kMusic[(level > 0 ? level - 1 : 0) % 2];
@@ -43,6 +43,7 @@ void BuildGamePlaySounds(Tarro_GameController& c) {
     c.dravoCam->AddComponent<engine::AudioListener>();
   else
     engine::Debug::LogWarning("Gameplay: the scene has no camera to hear the sounds from");
+  return root;
 }
 
 }  // namespace content

@@ -9,7 +9,8 @@ namespace content {
 
 /// Builds "SFXController" with "GamePlayBG-1" (a calm loop, the level choosing which, playing from
 /// the start), "LevelCompleteSFX", "LevelFailedSFX" and "CountDown" (waiting inactive) into the
-/// controller's SFX_Elements, and puts the audio listener on the controller's camera (dravoCam).
-void BuildGamePlaySounds(Tarro_GameController& c);
+/// controller's SFX_Elements, puts the audio listener on the controller's camera (dravoCam), and returns
+/// "SFXController".
+engine::Transform* BuildGamePlaySounds(Tarro_GameController& c);
 
 }  // namespace content

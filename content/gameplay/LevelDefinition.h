@@ -68,6 +68,8 @@ struct LevelDefinition {
   std::vector<RouteLeg> route;
   /// Where city traffic may not drive during the level.
   std::vector<ClearArea> keepClear;
+  /// Controls the autopilot taps whenever they show (the tutorial's confirm buttons).
+  std::vector<std::string> prompts;
 
   /// The clock's allowance in seconds (0 without a clock).
   int allowance() const { return timeBased ? minutes * 60 + seconds : 0; }

@@ -19,6 +19,8 @@ struct ComponentDefinition {
   std::string type;
   /// Its fields.
   nlohmann::json fields = nlohmann::json::object();
+  /// Where the table gives it ("objects[3].components[0]"), for messages.
+  std::string field;
 };
 
 /// One object of a table, and what is below it.
@@ -28,7 +30,7 @@ struct LevelObjectDefinition {
 
   /// The object's name.
   std::string name;
-  /// A kit piece to copy ("FinishMarker", "Cone", "Barrier"); empty for a plain shape.
+  /// A kit piece to copy ("FinishMarker", "Ramp", "Coin", ...); empty for a plain shape.
   std::string templateName;
   /// The scene tag; empty keeps the piece's own ("Untagged" for shapes).
   std::string tag;
@@ -44,11 +46,15 @@ struct LevelObjectDefinition {
   float pitch = 0;
   /// Roll to the right (positive) or left, degrees.
   float roll = 0;
-  /// Width, height and length in metres (plain shapes only).
+  /// Width, height and length in metres (plain shapes, and the pieces that take a size).
   engine::Vector3 size{1, 1, 1};
+  /// The size was given (a sized piece keeps its own otherwise).
+  bool sized = false;
+  /// False for an object that starts hidden (a cutscene camera, a celebration shown later).
+  bool active = true;
   /// Colour (plain shapes only).
   engine::Color color{0.8f, 0.8f, 0.8f, 1};
-  /// How it collides (plain shapes only).
+  /// How it collides (plain shapes only; an undrawn one only as a trigger zone, when it is one).
   Collider collider = Collider::Solid;
   /// Kilograms; above 0 the object is a dynamic body that can be pushed.
   float mass = 0;

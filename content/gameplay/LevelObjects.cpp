@@ -3,6 +3,7 @@
 #include "content/gameplay/LevelKit.h"
 #include "content/scenes/Shapes.h"
 #include "content/scenes/Widgets.h"
+#include "game/FrontBackParkingCheck.h"
 #include "platform/engine/Text.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -92,6 +93,15 @@ void AddCollider(GameObject* go, const LevelObjectDefinition& def) {
   collider->SetIsTrigger(def.collider == Collider::Trigger);
 }
 
+// A parking zone tells the front of a bay from its back by its name.
+void CheckParkingZone(TableReader& reader, std::string_view field, const LevelObjectDefinition& def) {
+  for (const ComponentDefinition& c : def.components)
+    if (c.type == "FrontBackParkingCheck" && def.name != FrontBackParkingCheck::kFront && def.name != FrontBackParkingCheck::kBack)
+      reader.Fail(TableReader::Join(field, "name"), Str("must be \"", FrontBackParkingCheck::kFront, "\" or \"",
+                                                        FrontBackParkingCheck::kBack, "\" for a FrontBackParkingCheck, not \"",
+                                                        def.name, "\""));
+}
+
 // A primitive's model is centred on its object, and cylinders and capsules are 2 high: the model is
 // lifted onto the base and scaled to the size.
 void AddModel(GameObject* go, const LevelObjectDefinition& def) {
@@ -108,14 +118,20 @@ bool LevelObjects::Read(TableReader& reader, const json& entry, std::string_view
   reader.Text(entry, field, "template", out.templateName, false);
   const bool piece = !out.templateName.empty();
   if (piece) {
-    reader.Known(entry, field, {"name", "template", "tag", "at", "heading", "pitch", "roll", "components", "children"});
+    if (LevelKit::PieceTakesSize(out.templateName))
+      reader.Known(entry, field,
+                   {"name", "template", "tag", "at", "heading", "pitch", "roll", "size", "active", "components", "children"});
+    else
+      reader.Known(entry, field, {"name", "template", "tag", "at", "heading", "pitch", "roll", "active", "components", "children"});
     if (!LevelKit::HasPiece(out.templateName))
       reader.Fail(TableReader::Join(field, "template"),
                   Str("names no kit piece (there are: ", LevelKit::PieceNames(), "), not \"", out.templateName, "\""));
     reader.Text(entry, field, "name", out.name, false);
+    out.sized = entry.contains("size");
+    reader.Size(entry, field, "size", out.size, kMaxSize);
   } else {
     reader.Known(entry, field, {"name", "template", "tag", "shape", "at", "heading", "pitch", "roll", "size", "color",
-                                "collider", "mass", "components", "children"});
+                                "collider", "mass", "active", "components", "children"});
     reader.Text(entry, field, "name", out.name, true);
     Choice(reader, entry, field, "shape", kShapes, [&](const ShapeName& s) {
       out.shape = s.type;
@@ -128,6 +144,7 @@ bool LevelObjects::Read(TableReader& reader, const json& entry, std::string_view
     reader.Number(entry, field, "mass", out.mass, 0, kMaxMass, false);
   }
   reader.Text(entry, field, "tag", out.tag, false);
+  reader.Bool(entry, field, "active", out.active);
   reader.PointWithin(entry, field, "at", out.at, half, true, true);
   reader.Number(entry, field, "heading", out.heading, -kMaxTurn, kMaxTurn, false);
   reader.Number(entry, field, "pitch", out.pitch, -kMaxTurn, kMaxTurn, false);
@@ -141,6 +158,7 @@ bool LevelObjects::Read(TableReader& reader, const json& entry, std::string_view
           out.components.push_back(std::move(component));
       }
   }
+  CheckParkingZone(reader, field, out);
   if (const json* children = reader.Member(entry, field, "children", false))
     ReadList(reader, *children, TableReader::Join(field, "children"), kMaxOffset, out.children);
   return reader.faults().size() == before;
@@ -159,23 +177,37 @@ bool LevelObjects::ReadList(TableReader& reader, const json& list, std::string_v
 }
 
 GameObject* LevelObjects::Build(const LevelObjectDefinition& def, engine::Transform* parent) {
+  std::vector<Pending> pending;
+  GameObject* go = Build(def, parent, pending);
+  AddComponents(pending, LevelScope{parent, nullptr});
+  return go;
+}
+
+void LevelObjects::AddComponents(const std::vector<Pending>& pending, const LevelScope& scope) {
+  for (const Pending& p : pending)
+    if (p.object) LevelKit::AddComponent(p.object.get(), *p.component, scope);
+}
+
+GameObject* LevelObjects::Build(const LevelObjectDefinition& def, engine::Transform* parent, std::vector<Pending>& pending) {
   GameObject* go = nullptr;
   if (!def.templateName.empty()) {
-    go = LevelKit::MakePiece(def.templateName);
+    go = LevelKit::MakePiece(def);
     if (!go) return nullptr;
     if (!def.name.empty()) go->name = def.name;
   } else {
     go = GameObject::Create(def.name);
     if (def.drawn) AddModel(go, def);
-    if (def.drawn && def.collider != Collider::None) AddCollider(go, def);
+    // An undrawn shape collides only as a trigger zone, when it is given one.
+    if (def.drawn ? def.collider != Collider::None : def.collider == Collider::Trigger) AddCollider(go, def);
     if (def.mass > 0) go->AddComponent<engine::Rigidbody>()->SetMass(def.mass);
   }
   if (!def.tag.empty()) go->tag = def.tag;
   go->transform()->SetParent(parent, false);
   go->transform()->SetLocalPosition(def.at);
   go->transform()->SetLocalRotation(engine::Quat::Euler(-def.pitch, def.heading, -def.roll));
-  for (const ComponentDefinition& c : def.components) LevelKit::AddComponent(go, c);
-  for (const LevelObjectDefinition& child : def.children) Build(child, go->transform());
+  for (const ComponentDefinition& c : def.components) pending.push_back({go, &c});
+  for (const LevelObjectDefinition& child : def.children) Build(child, go->transform(), pending);
+  if (!def.active) go->SetActive(false);
   return go;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // Reading object entries of the tables into LevelObjectDefinitions, and building scene objects
 // from them.
+#include "content/gameplay/LevelComponents.h"
 #include "content/gameplay/LevelObjectDefinition.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/TableReader.h"
 
 #include <string_view>
+#include <vector>
 
 namespace content {
 
@@ -21,8 +24,21 @@ class LevelObjects {
   /// Reads a list of object entries at field.
   static bool ReadList(engine::TableReader& reader, const nlohmann::json& list, std::string_view field, float half,
                        std::vector<LevelObjectDefinition>& out);
-  /// Builds def's object (and its children) under parent, placed by its at and turns.
+  /// A component still to be added to a built object.
+  struct Pending {
+    engine::Ref<engine::GameObject> object;
+    const ComponentDefinition* component;
+  };
+
+  /// Builds def's object (and its children) under parent, placed by its at and turns, with its
+  /// components (for objects outside a level: their fields name no level objects).
   static engine::GameObject* Build(const LevelObjectDefinition& def, engine::Transform* parent);
+  /// Builds def's object and its children, leaving their components in pending (def must outlive
+  /// them), so that they are added once every object of the level exists.
+  static engine::GameObject* Build(const LevelObjectDefinition& def, engine::Transform* parent,
+                                   std::vector<Pending>& pending);
+  /// Adds the pending components, in order, in scope.
+  static void AddComponents(const std::vector<Pending>& pending, const LevelScope& scope);
 };
 
 }  // namespace content

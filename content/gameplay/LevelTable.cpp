@@ -1,5 +1,6 @@
 #include "content/gameplay/LevelTable.h"
 
+#include "content/gameplay/LevelChecks.h"
 #include "content/gameplay/LevelObjects.h"
 #include "game/LevelGroups.h"
 #include "platform/engine/Text.h"
@@ -110,8 +111,8 @@ void ReadItems(TableReader& reader, const json& entry, const CityLayout& city, L
 }
 
 bool ReadAction(TableReader& reader, const json& a, const std::string& field, RouteAction& out) {
-  if (a.is_string() && a.get_ref<const std::string&>() == "stop") {
-    out.kind = RouteAction::Kind::Stop;
+  if (a.is_string() && (a.get_ref<const std::string&>() == "stop" || a.get_ref<const std::string&>() == "boarded")) {
+    out.kind = a.get_ref<const std::string&>() == "stop" ? RouteAction::Kind::Stop : RouteAction::Kind::Boarded;
     return true;
   }
   if (a.is_object() && a.size() == 1 && a.contains("wait")) {
@@ -122,8 +123,12 @@ bool ReadAction(TableReader& reader, const json& a, const std::string& field, Ro
     out.kind = RouteAction::Kind::Click;
     return reader.Text(a, field, "click", out.path, true);
   }
-  reader.Fail(field, Str("must be \"stop\", {\"wait\": seconds} or {\"click\": \"path of a control\"}, not ",
-                         TableReader::Shown(a)));
+  if (a.is_object() && a.contains("see") && a.size() <= 2 && (a.size() == 1 || a.contains("text"))) {
+    out.kind = RouteAction::Kind::See;
+    return reader.Text(a, field, "see", out.path, true) && reader.Text(a, field, "text", out.text, false);
+  }
+  reader.Fail(field, Str("must be \"stop\", \"boarded\", {\"wait\": seconds}, {\"click\": \"path of a control\"} or ",
+                         "{\"see\": \"path of an object\", \"text\": \"what it reads\"}, not ", TableReader::Shown(a)));
   return false;
 }
 
@@ -135,12 +140,13 @@ void ReadRoute(TableReader& reader, const json& entry, const CityLayout& city, L
     const std::string field = TableReader::Index("route", i);
     const json& l = (*route)[i];
     if (!reader.Object(l, field)) continue;
-    reader.Known(l, field, {"points", "speed", "arrive"});
+    reader.Known(l, field, {"points", "speed", "reverse", "arrive"});
     RouteLeg leg;
     reader.Number(l, field, "speed", leg.speed, kMinSpeed, kMaxSpeed, false);
+    reader.Bool(l, field, "reverse", leg.reverse);
     const std::string pointsField = TableReader::Join(field, "points");
-    if (const json* points = reader.Member(l, field, "points", true); points && reader.Array(*points, pointsField)) {
-      if (points->empty()) reader.Fail(pointsField, "needs at least one point");
+    if (!l.contains("points") && !l.contains("arrive")) reader.Fail(field, "has neither points to drive nor actions");
+    if (const json* points = reader.Member(l, field, "points", false); points && reader.Array(*points, pointsField)) {
       for (size_t j = 0; j < points->size(); ++j) {
         engine::Vector3 p;
         if (reader.PointWithin((*points)[j], TableReader::Index(pointsField, j), p, city.half(), false))
@@ -168,10 +174,24 @@ void ReadKeepClear(TableReader& reader, const json& entry, const CityLayout& cit
   });
 }
 
+void ReadPrompts(TableReader& reader, const json& entry, LevelDefinition& level) {
+  const json* prompts = reader.Member(entry, "", "prompts", false);
+  if (!prompts || !reader.Array(*prompts, "prompts")) return;
+  for (size_t i = 0; i < prompts->size(); ++i) {
+    const json& p = (*prompts)[i];
+    if (!p.is_string() || p.get_ref<const std::string&>().empty()) {
+      reader.Fail(TableReader::Index("prompts", i), Str("must be the path of a control, not ", TableReader::Shown(p)));
+      continue;
+    }
+    level.prompts.push_back(p.get<std::string>());
+  }
+}
+
 void ReadLevel(TableReader& reader, const json& entry, const CityLayout& city, LevelDefinition& level) {
   if (!reader.Object(entry, "the entry")) return;
+  const size_t before = reader.faults().size();
   reader.Known(entry, "", {"level", "title", "spawn", "objectives", "clock", "reward", "items", "objects", "route",
-                         "keepClear"});
+                         "prompts", "keepClear"});
   reader.Text(entry, "", "title", level.title, true);
   ReadSpawn(reader, entry, city, level);
   ReadObjectives(reader, entry, city, level);
@@ -182,6 +202,8 @@ void ReadLevel(TableReader& reader, const json& entry, const CityLayout& city, L
     LevelObjects::ReadList(reader, *objects, "objects", city.half(), level.objects);
   ReadRoute(reader, entry, city, level);
   ReadKeepClear(reader, entry, city, level);
+  ReadPrompts(reader, entry, level);
+  if (reader.faults().size() == before) LevelChecks::Check(reader, level);
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/figures/Figure.h"
+#include "platform/figures/FigureWardrobe.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -89,6 +90,19 @@ GameObject* BuildPassenger(Transform* parent, const char* name, Vector3 position
   // passenger dressed by its own instance id.
   engine::Figure::Attach(passenger, engine::FigureKind::Passenger, static_cast<uint64_t>(passenger->GetInstanceID()));
   return passenger;
+}
+
+GameObject* BuildCrewFigure(Transform* parent, const char* name, engine::Color shirt, bool walking) {
+  GameObject* crew = GameObject::Create(name, parent);
+  auto* animator = crew->AddComponent<engine::Animator>();
+  animator->SetRuntimeAnimatorController(engine::AnimatorController::Load("Animators/Passenger"));
+  if (walking) animator->SetInteger(Passenger::kState, Passenger::kWalk);
+  // A medic's look from the wardrobe (reflective stripes), in the crew's own shirt colour.
+  engine::FigureLook look = engine::FigureWardrobe::Get().Dress(engine::FigureKind::Medic,
+                                                                static_cast<uint64_t>(crew->GetInstanceID()));
+  look.shirt = shirt;
+  engine::Figure::Attach(crew, look);
+  return crew;
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 // What a level needs to carry a passenger: the boarding points on the player's vehicle and the
 // passenger itself. The passenger finds the points by name, on the vehicle that is active.
+#include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
 #include "platform/vehicle/VehicleModel.h"
 
@@ -22,5 +23,10 @@ void FitPassengerPoints(engine::Transform* root, const vehicle::VehicleModel& mo
 /// open, else PassengerController. Returns the passenger's object.
 engine::GameObject* BuildPassenger(engine::Transform* parent, const char* name, engine::Vector3 position, float heading,
                                    bool open);
+
+/// A figure named name standing at the local origin of parent, in a shirt of that colour, with an
+/// animator (Animators/Passenger) that walks it when walking, else stands: a stretcher's carrier, a
+/// doctor. Returns the figure's object.
+engine::GameObject* BuildCrewFigure(engine::Transform* parent, const char* name, engine::Color shirt, bool walking);
 
 }  // namespace content

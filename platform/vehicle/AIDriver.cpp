@@ -106,14 +106,32 @@ float AIDriver::DesiredSpeed(const Vector3& position, float reach) const {
   return desired;
 }
 
+// The point of the vehicle that follows the path: its origin, or the rear axle when backing.
+Vector3 AIDriver::Leading() const {
+  const engine::Transform* t = vehicle_->transform();
+  return reverse ? t->position() - t->forward() * (vehicle_->model.body.wheelbase * 0.5f) : t->position();
+}
+
+// Pedals that bring the speed error to nought: gas below the speed and brake above it (never at a
+// standstill, where the brake would select reverse). Backing, the brake pedal drives and the gas brakes.
+VehicleInputs AIDriver::Pedals(float error, float speed) const {
+  VehicleInputs in;
+  const float drive = std::clamp(error / kSpeedGain, 0.0f, 1.0f);
+  const float hold = error < -kBrakeMargin && speed > kCreep ? std::clamp(-error / kSpeedGain, 0.0f, 1.0f) : 0.0f;
+  in.throttle = reverse ? hold : drive;
+  in.brake = reverse ? drive : hold;
+  return in;
+}
+
 void AIDriver::FixedUpdate() {
   if (!vehicle_ || path.empty()) return;
   if (finished_) {
-    Apply({0, vehicle_->speed() > kCreep ? 1.0f : 0.0f, 0, 0});
+    const float stop = vehicle_->speed() > kCreep ? 1.0f : 0.0f;
+    Apply({reverse ? stop : 0.0f, reverse ? 0.0f : stop, 0, 0});
     return;
   }
   engine::Transform* t = vehicle_->transform();
-  const Vector3 position = t->position();
+  const Vector3 position = Leading();
 
   // Passing a point (or coming near it) moves the target on to the next one.
   const Vector3 leg = Flat(Point(next_) - (next_ > 0 || loop ? Point(next_ - 1) : position));
@@ -137,21 +155,18 @@ void AIDriver::FixedUpdate() {
   Vector3 heading = t->forward();
   Vector3 aim = AheadOnPath(position, reach, heading);
   if (sideOffset != 0) aim += engine::Vec3::Cross(engine::Vec3::up, heading) * sideOffset;
-  const Vector3 local = t->InverseTransformPoint(aim);
+  const Vector3 local = t->InverseTransformPoint(aim) - t->InverseTransformDirection(position - t->position());
   const float reach2 = local.x * local.x + local.z * local.z;
   const float curvature = reach2 > 1e-4f ? 2.0f * local.x / reach2 : 0.0f;
   const float wheelAngle = std::atan(curvature * vehicle_->model.body.wheelbase) * engine::Mathf::Rad2Deg;
   const float steer = std::clamp(wheelAngle / std::max(vehicle_->SteerLock(), 1.0f), -1.0f, 1.0f);
 
-  // Gas towards the desired speed, brakes above it (never at a standstill, where the brake would
-  // select reverse). While turning, the arc it drives counts as a corner of twice the angle to the aim.
-  const float turn = 2.0f * std::fabs(std::atan2(local.x, local.z)) * engine::Mathf::Rad2Deg;
+  // Towards the desired speed. While turning, the arc it drives counts as a corner of twice the
+  // angle to the aim.
+  const float turn = 2.0f * std::fabs(std::atan2(local.x, reverse ? -local.z : local.z)) * engine::Mathf::Rad2Deg;
   const float turning = engine::Mathf::Lerp(targetSpeed, std::min(cornerSpeed, targetSpeed), turn / 90.0f);
-  const float error = std::min({DesiredSpeed(position, reach), turning, speedLimit}) - speed;
-  VehicleInputs in;
+  VehicleInputs in = Pedals(std::min({DesiredSpeed(position, reach), turning, speedLimit}) - speed, speed);
   in.steer = steer;
-  in.throttle = std::clamp(error / kSpeedGain, 0.0f, 1.0f);
-  in.brake = error < -kBrakeMargin && speed > kCreep ? std::clamp(-error / kSpeedGain, 0.0f, 1.0f) : 0.0f;
   Apply(in);
 }
 

@@ -35,6 +35,9 @@ class AIDriver : public engine::MonoBehaviour {
   float reachDistance = 4;
   /// Shortest distance ahead along the path the driver steers towards; it grows with speed.
   float lookAhead = 8;
+  /// Backs along the path, the rear axle leading (an open path only): the brake pedal then selects
+  /// reverse at a standstill and drives, and the gas pedal brakes, as automatic reverse has it.
+  bool reverse = false;
   /// Highest speed in km/h the driver aims for in the coming steps, whatever the path allows
   /// (infinite: no cap). At 0 it brakes to a stop and holds there.
   float speedLimit = engine::Mathf::Infinity;
@@ -67,6 +70,8 @@ class AIDriver : public engine::MonoBehaviour {
   engine::Vector3 Point(int i) const;
   int Count() const;
   float DesiredSpeed(const engine::Vector3& position, float reach) const;
+  engine::Vector3 Leading() const;
+  VehicleInputs Pedals(float error, float speed) const;
   engine::Vector3 AheadOnPath(const engine::Vector3& position, float distance, engine::Vector3& heading) const;
   void Apply(const VehicleInputs& in);
 

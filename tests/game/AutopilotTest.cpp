@@ -46,8 +46,8 @@ TEST_F(AutopilotTest, OnArrivalItStopsWaitsAndTapsAControlWithThePointer) {
     const engine::Transform* spawn = scene.Levels[2].PrimaryPlayer.SpawnPoint.get();
     RouteLeg leg;
     leg.points = {spawn->position() + spawn->forward() * 30.0f};
-    leg.arrive = {{RouteAction::Kind::Stop, 0, {}}, {RouteAction::Kind::Wait, 1, {}},
-                  {RouteAction::Kind::Click, 0, "GamePlayCanvas/HUD/Pause"}};
+    leg.arrive = {{RouteAction::Kind::Stop, 0, {}, {}}, {RouteAction::Kind::Wait, 1, {}, {}},
+                  {RouteAction::Kind::Click, 0, "GamePlayCanvas/HUD/Pause", {}}};
     scene.GetComponent<Autopilot>()->route = {leg};
   });
   const auto* pilot = c.GetComponent<Autopilot>();
@@ -65,13 +65,15 @@ TEST_F(AutopilotTest, ReachingTheLastFinishEndsAStuntOrAParkingLevelWithItsPanel
     int level;
     int SaveData::*counter;
     bool panelAtOnce;
+    double delay;  // the finish's own delay: the rescue finale's run, or the parking bay's 1 s
   };
-  for (const Case& k : {Case{5, &SaveData::Level, false}, Case{25, &SaveData::Level2, true}}) {
+  for (const Case& k : {Case{5, &SaveData::Level, true, 15}, Case{25, &SaveData::Level2, true, 1.1}}) {
     const Tarro_GameController& c = PlayFire(k.level);
     const int before = (*SaveData::Instance).*k.counter;
     const engine::Transform* finish = c.Levels[static_cast<size_t>(k.level - 1)].Objectives[0].FinishPoint->transform();
     c.PlayerMain->transform()->SetPositionAndRotation(finish->position() + Vector3{0, 0.3f, 0}, finish->rotation());
     Frames(3);
+    Seconds(k.delay);
     EXPECT_EQ(GameManager::Instance().Objectives, 0) << k.level;
     EXPECT_EQ(Shown(c.Game_Elements.LevelComplete), k.panelAtOnce) << k.level;
     EXPECT_EQ((*SaveData::Instance).*k.counter, before + 1) << k.level;
