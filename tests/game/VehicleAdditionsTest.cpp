@@ -74,6 +74,38 @@ TEST_F(VehicleAdditionsTest, TheResetTurnsASlowVehicleUprightLiftsAndShiftsItAnd
   EXPECT_FALSE(body->isKinematic());
 }
 
+TEST_F(VehicleAdditionsTest, TheResetMovesTheVehicleAwayFromTheSideItsProbeFoundBlocked) {
+  struct Case {
+    float wallSide;  // +1: a wall to the vehicle's right, -1: to its left
+    float shift;     // the second reset's shift along world x
+    const char* line;
+  };
+  for (const Case& c : {Case{1, -3, "Right"}, Case{-1, 3, "Left"}}) {
+    SCOPED_TRACE(c.line);
+    Seconds(2);  // at rest on its wheels
+    car->transform()->SetRotation(engine::Quat::Euler(0, 0, 0));  // facing north: its right is world +x
+    additions->isLeft = additions->isRight = false;
+    additions->ResetCar2();  // nothing blocked yet: the probe looks round during this reset's window
+    const Vector3 lifted = car->transform()->position();
+    GameObject* wall = GameObject::CreatePrimitive(engine::PrimitiveType::Cube);
+    wall->name = "Wall";
+    wall->transform()->SetLocalScale({1, 12, 12});
+    wall->transform()->SetPosition(lifted + car->transform()->right() * (3 * c.wallSide));
+    Seconds(0.1);
+    EXPECT_EQ(additions->isRight, c.wallSide > 0);
+    EXPECT_EQ(additions->isLeft, c.wallSide < 0);
+
+    Seconds(2);  // down on its wheels again, beside the wall
+    const Vector3 at = car->transform()->position();
+    additions->ResetCar2();
+    EXPECT_LT(engine::Vec3::Distance(car->transform()->position(), at + Vector3{c.shift, 3, 0}), 1e-3f);
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, c.line));
+    Seconds(0.1);
+    EXPECT_FALSE(additions->isRight || additions->isLeft) << "clear of the wall, the next reset's probe finds both sides free";
+    GameObject::Destroy(wall);
+  }
+}
+
 TEST_F(VehicleAdditionsTest, FailZonesSendTheVehicleBackToTheLastMarkerThreeTimesAndTheFourthLoses) {
   const Vector3 marker{car->transform()->position() + Vector3{0, 0.5f, 6}};
   engine::Collider* respawn = Zone("Marker 1", "Reset", marker);
