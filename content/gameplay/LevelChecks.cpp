@@ -1,6 +1,7 @@
 #include "content/gameplay/LevelChecks.h"
 
 #include "content/gameplay/LevelKit.h"
+#include "game/FailScript.h"
 #include "platform/engine/Text.h"
 
 #include <cmath>
@@ -72,11 +73,18 @@ void CheckReferences(TableReader& reader, const std::vector<Placed>& objects) {
   }
 }
 
-void CheckRespawnPoints(TableReader& reader, const LevelDefinition& level, const std::vector<Placed>& objects) {
-  std::vector<std::pair<std::string, Vector3>> points{{"the level's spawn", level.spawn}};
+using Points = std::vector<std::pair<std::string, Vector3>>;
+
+// Where a vehicle may be sent back to: the level's start and its respawn markers.
+Points RespawnPoints(const LevelDefinition& level, const std::vector<Placed>& objects) {
+  Points points{{"the level's spawn", level.spawn}};
   for (const Placed& p : objects)
     if (TagOf(*p.def) == "Reset" || p.def->templateName == "RespawnMarker")
       points.push_back({Str("the respawn marker ", p.field), p.position});
+  return points;
+}
+
+void CheckRespawnPoints(TableReader& reader, const Points& points, const std::vector<Placed>& objects) {
   for (const Placed& zone : objects) {
     if (TagOf(*zone.def) != "FailCollider") continue;
     for (const auto& [where, point] : points)
@@ -85,12 +93,29 @@ void CheckRespawnPoints(TableReader& reader, const LevelDefinition& level, const
                                     " lies inside it, so a vehicle sent there would fall in again"));
   }
 }
+
+// Water fails a level only under the name its copies get, and a vehicle put back into it would
+// lose the level at once.
+void CheckWater(TableReader& reader, const Points& points, const std::vector<Placed>& objects) {
+  for (const Placed& water : objects) {
+    if (water.def->templateName != "WaterCollider") continue;
+    if (!water.def->name.empty() && water.def->name != FailScript::kWater)
+      reader.Fail(TableReader::Join(water.field, "name"),
+                  Str("must be left out: water fails a level only under its copies' name \"", FailScript::kWater,
+                      "\", not \"", water.def->name, "\""));
+    for (const auto& [where, point] : points)
+      if (Inside(water, point))
+        reader.Fail(water.field, Str("is water over ", where, ": a vehicle sent back there would lose the level at once"));
+  }
+}
 }  // namespace
 
 void LevelChecks::Check(TableReader& reader, const LevelDefinition& level) {
   const std::vector<Placed> objects = Objects(level);
   CheckReferences(reader, objects);
-  CheckRespawnPoints(reader, level, objects);
+  const Points points = RespawnPoints(level, objects);
+  CheckRespawnPoints(reader, points, objects);
+  CheckWater(reader, points, objects);
 }
 
 }  // namespace content

@@ -3,7 +3,8 @@
 // component names is in the level, under that name alone; and every fail zone has a respawn point
 // to send the vehicle back to — the level's start and its respawn markers ("Reset") are the
 // respawn points, and none of them may lie inside a fail zone ("FailCollider"), or a vehicle sent
-// back there would fall in again.
+// back there would fall in again; nor in water, which a level's copy of the water piece is only
+// under the name copies get ("WaterCollider(Clone)").
 #include "content/gameplay/LevelDefinition.h"
 #include "platform/engine/TableReader.h"
 

@@ -76,6 +76,10 @@ TEST_F(GamePlayTablesTest, ABadLevelIsRefusedWithItsFileLevelAndField) {
       {R"("spawn": {"at": [0, 0]})", R"("spawn": {"at": [0]})", "level 1: spawn.at must be [x, z]"},
       {R"("radius": 12)", R"("radius": 0)", "level 1: keepClear[0].radius must be a number in [1, 200], not 0"},
       {R"("at": [0, 40])", R"("centre": [0, 40])", "level 1: keepClear[0].centre is not a field of this table"},
+      {R"("items")", R"("objects": [{"template": "WaterCollider", "at": [0, 0]}], "items")",
+       "level 1: objects[0] is water over the level's spawn"},
+      {R"("items")", R"("objects": [{"template": "WaterCollider", "name": "Pond", "at": [0, 60]}], "items")",
+       "level 1: objects[0].name must be left out: water fails a level only under"},
   };
   for (const Case& c : cases) {
     const auto faults = Faults(R"({"levels": [)" + Replace(kLevel, c.from, c.to) + "]}", city);
