@@ -92,8 +92,8 @@ TEST_F(LevelStartTest, FreeModeKeepsEveryLevelAsItIsAndStartsAtLevelOneWithoutAC
 }
 
 TEST_F(LevelStartTest, ALevelWithoutAClockStillSchedulesTheTimerThatDoesNotCount) {
-  const Tarro_GameController& c = PlayFire(1);
-  ASSERT_FALSE(c.Levels[0].isTimeBased);
+  const Tarro_GameController& c = PlayFire(2);
+  ASSERT_FALSE(c.Levels[1].isTimeBased);
   Seconds(3);
   EXPECT_TRUE(c.IsInvoking("GameTimer"));
   EXPECT_FALSE(Shown(c.Game_Elements.Timer));
