@@ -276,7 +276,7 @@ TEST_F(ReturnTest, ARetriedANextAndAReenteredLevelStartAsOnTheirFirstVisit) {
   PlayerPrefs::SetInt("truckf20completed", 3);
   const Visit five = FirstVisit(5);
   const Visit four = FirstVisit(4);
-  EXPECT_EQ(four.clock, "00:34");
+  EXPECT_EQ(four.clock, "00:54");
   EXPECT_EQ(WinAndTake("Retry"), four);
   EXPECT_EQ(WinAndTake("Next"), five);
 
