@@ -89,7 +89,7 @@ TEST(LevelPlay, TheLevelsCommandListsEveryLevelOfAMode) {
   EXPECT_NE(run.output.find("Fire-truck levels"), std::string::npos);
   EXPECT_EQ(run.output.find("Ambulance levels"), std::string::npos);
   EXPECT_NE(run.output.find("   60  racemode"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("    1  stuntmode             1      -  200 coins"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("    1  stuntmode             2      -  200 coins"), std::string::npos) << run.output;
 }
 
 TEST(LevelPlay, ChoicesOutsideTheTablesAndBadScriptsAreRefusedWithAMessage) {
