@@ -1,15 +1,19 @@
-// A gameplay scene headless: one frame of level play with the autopilot driving, with the city's
-// traffic and without it (its object switched off, as on a device with little memory), and the
-// traffic's share of the frame (the floor is 1,000 frames per second with it); the scene's load with its navigation mesh baked, read from the
-// cache file, or taken from the cache in memory (the floor is 0.2 s with the bake, 20 ms cached).
+// A gameplay scene headless: one frame of level play with the autopilot driving, with and without
+// the city's traffic (its object switched off, as on a device with little memory) and with and
+// without the population (its object switched off before it wakes, so no citizen is made), side
+// by side, with the traffic's and the population's shares of the frame (the floor is 1,000 frames
+// per second with both); the scene's load with its navigation mesh baked, read from the cache
+// file, or taken from the cache in memory (the floor is 0.2 s with the bake, 20 ms cached).
 #include "bench/support/BenchScene.h"
 #include "bench/support/RatioMain.h"
 
 #include "content/gameplay/GamePlayScene.h"
+#include "crowd/population/Gajo.h"
 #include "game/Autopilot.h"
 #include "game/LevelChoice.h"
 #include "game/Tarro_GameController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/navigation/NavMeshBaker.h"
 #include "platform/navigation/NavMeshCache.h"
@@ -17,47 +21,70 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fire-truck level's scene.
+// Frames before the timing starts: the population is complete (a citizen every 0.05 s) and the
+// traffic has spread out.
+constexpr int kWarmUpFrames = 360;
+// Frames timed before the level is started again, well before the autopilot reaches its end.
+constexpr int kTimedFrames = 300;
+
+// Whether the scene being built gets its population.
+bool populated = true;
+
+// A fire-truck level's scene, with its population switched off unless populated.
 void FireLevel(int level) {
   LevelChoice{0, level, 0, false}.Apply();
   content::BuildGamePlayScene(content::GamePlayContent::Shipped(), 0);
+  if (!populated)
+    if (engine::GameObject* population = engine::GameObject::Find("Population")) population->SetActive(false);
 }
 
 // Fire-truck level 4: a long drive with two turns.
 void Level4() { FireLevel(4); }
 
-// Switches the loaded level's traffic on or off.
-void ShowTraffic(bool on) {
+// Switches the loaded level's traffic on or off, and runs the frames that bring the level up to speed.
+void WarmUp(bool traffic) {
   if (Tarro_GameController::instance && Tarro_GameController::instance->traffic)
-    Tarro_GameController::instance->traffic->SetActive(on);
+    Tarro_GameController::instance->traffic->SetActive(traffic);
+  for (int i = 0; i < kWarmUpFrames; ++i) engine::Engine::Instance().Frame();
 }
 
 void BM_GamePlayFrame(benchmark::State& state) {
   Autopilot::engaged = true;
   const bool traffic = state.range(0) != 0;
+  populated = state.range(1) != 0;
   sirens::bench::StartScene("GamePlayBench", Level4);
-  ShowTraffic(traffic);
+  WarmUp(traffic);
   engine::Engine& engine = engine::Engine::Instance();
   int frames = 0;
   for (auto _ : state) {
     engine.Frame();
-    if (++frames % 600 == 0) {  // start the level again before the autopilot reaches its end
+    if (++frames % kTimedFrames == 0) {
       state.PauseTiming();
       engine::SceneManager::LoadScene("GamePlayBench");
       engine.Frame();
-      ShowTraffic(traffic);
+      WarmUp(traffic);
       state.ResumeTiming();
     }
   }
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["citizens"] = static_cast<double>(crowd::Gajo::All().size());
   Autopilot::engaged = false;
+  populated = true;
 }
-BENCHMARK(BM_GamePlayFrame)->ArgName("traffic")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_GamePlayFrame)
+    ->ArgNames({"traffic", "population"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 // The frame that loads the scene and starts its level; the mesh comes from the bake (0), the
 // cache file (1) or the cache in memory (2).
@@ -98,9 +125,13 @@ BENCHMARK(BM_NavMeshCacheLoad)->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmar
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string full = "BM_GamePlayFrame/traffic:1/population:1";
   return sirens::bench::RunWithRatios(argc, argv,
                                       {{"BM_GamePlayLoad/cache:1", "BM_GamePlayLoad/cache:0"},
                                        {"BM_GamePlayLoad/cache:2", "BM_GamePlayLoad/cache:0"},
-                                       {"BM_GamePlayFrame/traffic:1", "BM_GamePlayFrame/traffic:0"}},
-                                      {{"BM_GamePlayFrame/traffic:1", "BM_GamePlayFrame/traffic:0"}});
+                                       {full, "BM_GamePlayFrame/traffic:0/population:1"},
+                                       {full, "BM_GamePlayFrame/traffic:1/population:0"},
+                                       {full, "BM_GamePlayFrame/traffic:0/population:0"}},
+                                      {{full, "BM_GamePlayFrame/traffic:0/population:1"},
+                                       {full, "BM_GamePlayFrame/traffic:1/population:0"}});
 }

@@ -33,7 +33,7 @@ size_t MeshIndex(FigurePiece piece, FigureDetail detail) {
 // The vertex shader places each vertex with its figure's bone: the instance is an entry of the
 // mesh's draw list, which names the figure.
 const char* VertexShader() {
-  static const std::string source = engine::Str(R"(#version 330 core
+  static const std::string source = engine::Str("#version 330 core\n", SceneLighting::VertexFunctions(), R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aPart;
@@ -41,10 +41,6 @@ uniform mat4 uViewProjection;
 uniform samplerBuffer uFigures;
 uniform isamplerBuffer uList;
 uniform int uListStart;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec4 vColor;
-out vec3 vEmission;
 void main() {
   int figure = texelFetch(uList, uListStart + gl_InstanceID).r * )",
                                                 kFigureTexels, R"(;
@@ -52,11 +48,9 @@ void main() {
   mat4 m = transpose(mat4(texelFetch(uFigures, bone), texelFetch(uFigures, bone + 1), texelFetch(uFigures, bone + 2),
                           vec4(0.0, 0.0, 0.0, 1.0)));
   vec4 world = m * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = mat3(m) * aNormal;
-  vColor = texelFetch(uFigures, figure + )",
+  vec4 colour = texelFetch(uFigures, figure + )",
                                                 engine::kFigureBones * kBoneTexels, R"( + int(aPart.y + 0.5));
-  vEmission = vec3(0.0);
+  Shade(world.xyz, mat3(m) * aNormal, colour, vec3(0.0));
   gl_Position = uViewProjection * world;
 }
 )");

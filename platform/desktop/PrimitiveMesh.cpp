@@ -8,15 +8,17 @@ namespace desktop {
 using engine::Vector3;
 
 namespace {
-constexpr int kSlices = 24;        // segments around the y axis of round shapes
-constexpr int kArcSteps = 12;      // segments of a half circle in a round profile
+// Per level of detail: segments around the y axis of round shapes, and of a half circle in a
+// round profile.
+constexpr int kSlices[PrimitiveMesh::kDetails] = {24, 12, 8};
+constexpr int kArcSteps[PrimitiveMesh::kDetails] = {12, 6, 4};
 constexpr float kRadius = 0.5f;
 
 // A quarter or half circle of the given radius about (0, centreY), from angle `from` to `to`
-// (radians, 0 at the equator, positive upwards).
-void AddArc(std::vector<ProfilePoint>& out, float centreY, float from, float to) {
-  for (int i = 0; i <= kArcSteps / 2; ++i) {
-    const float a = from + (to - from) * static_cast<float>(i) / (kArcSteps / 2);
+// (radians, 0 at the equator, positive upwards), in steps segments.
+void AddArc(std::vector<ProfilePoint>& out, float centreY, float from, float to, int steps) {
+  for (int i = 0; i <= steps; ++i) {
+    const float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
     const float nr = std::cos(a), ny = std::sin(a);
     out.push_back({kRadius * nr, centreY + kRadius * ny, nr, ny});
   }
@@ -68,9 +70,10 @@ void PrimitiveMesh::FaceOutwards() {
   }
 }
 
-PrimitiveMesh PrimitiveMesh::Build(engine::PrimitiveType type) {
+PrimitiveMesh PrimitiveMesh::Build(engine::PrimitiveType type, int detail) {
   using engine::PrimitiveType;
   constexpr float kHalfPi = engine::Mathf::PI / 2;
+  const int slices = kSlices[detail], quarter = kArcSteps[detail] / 2;
   PrimitiveMesh mesh;
   switch (type) {
     case PrimitiveType::Cube:
@@ -78,24 +81,24 @@ PrimitiveMesh PrimitiveMesh::Build(engine::PrimitiveType type) {
       break;
     case PrimitiveType::Sphere: {
       std::vector<ProfilePoint> profile;
-      AddArc(profile, 0, -kHalfPi, 0);
+      AddArc(profile, 0, -kHalfPi, 0, quarter);
       profile.pop_back();  // the equator is the first point of the upper quarter
-      AddArc(profile, 0, 0, kHalfPi);
-      mesh.Revolve(profile, kSlices);
+      AddArc(profile, 0, 0, kHalfPi, quarter);
+      mesh.Revolve(profile, slices);
       break;
     }
     case PrimitiveType::Capsule: {
       // Two half spheres whose equators, 1 apart, make the straight side between them.
       std::vector<ProfilePoint> profile;
-      AddArc(profile, -0.5f, -kHalfPi, 0);
-      AddArc(profile, 0.5f, 0, kHalfPi);
-      mesh.Revolve(profile, kSlices);
+      AddArc(profile, -0.5f, -kHalfPi, 0, quarter);
+      AddArc(profile, 0.5f, 0, kHalfPi, quarter);
+      mesh.Revolve(profile, slices);
       break;
     }
     case PrimitiveType::Cylinder:
-      mesh.Revolve({{0, -1, 0, -1}, {kRadius, -1, 0, -1}}, kSlices);
-      mesh.Revolve({{kRadius, -1, 1, 0}, {kRadius, 1, 1, 0}}, kSlices);
-      mesh.Revolve({{kRadius, 1, 0, 1}, {0, 1, 0, 1}}, kSlices);
+      mesh.Revolve({{0, -1, 0, -1}, {kRadius, -1, 0, -1}}, slices);
+      mesh.Revolve({{kRadius, -1, 1, 0}, {kRadius, 1, 1, 0}}, slices);
+      mesh.Revolve({{kRadius, 1, 0, 1}, {0, 1, 0, 1}}, slices);
       break;
     case PrimitiveType::Plane:
       mesh.AddQuad(engine::Vec3::zero, {5, 0, 0}, {0, 0, 5}, engine::Vec3::up);

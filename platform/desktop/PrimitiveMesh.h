@@ -1,7 +1,9 @@
 #pragma once
 // Triangle meshes of the engine's primitive shapes, generated in code, in the sizes the game's
 // scenes were laid out with: cube 1 × 1 × 1, sphere of diameter 1, capsule and cylinder 2 high
-// and 1 across (along y), plane 10 × 10 facing up, quad 1 × 1 facing −z. All are centred.
+// and 1 across (along y), plane 10 × 10 facing up, quad 1 × 1 facing −z. All are centred. Round
+// shapes come in several levels of detail, for drawing them smaller on the screen with fewer
+// triangles.
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 
@@ -26,8 +28,10 @@ struct PrimitiveMesh {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
 
-  /// The mesh of a primitive shape.
-  static PrimitiveMesh Build(engine::PrimitiveType type);
+  /// Levels of detail: 0 is the finest; each one after has fewer segments round the round shapes.
+  static constexpr int kDetails = 3;
+  /// The mesh of a primitive shape at a level of detail (the same for every level of flat shapes).
+  static PrimitiveMesh Build(engine::PrimitiveType type, int detail = 0);
 
   /// Adds a flat rectangle centre ± u ± v facing normal.
   void AddQuad(engine::Vector3 centre, engine::Vector3 u, engine::Vector3 v, engine::Vector3 normal);

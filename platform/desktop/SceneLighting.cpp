@@ -6,30 +6,44 @@ namespace desktop {
 
 namespace {
 // Light: the sun's diffuse share, and an ambient share that is a little brighter on faces turned
-// to the sky than on faces turned to the ground, plus what the surface gives off itself. Far away,
-// surfaces fade into the horizon's haze.
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vColor;
-in vec3 vEmission;
+// to the sky than on faces turned to the ground, plus what the surface gives off itself. It is
+// worked out at the corners and blended across each triangle: the shapes' faces are flat or
+// finely rounded, so this looks as lighting every pixel would, at a fraction of the cost of a
+// software-drawn frame. Far away, surfaces fade into the horizon's haze, worked out per pixel
+// since the ground's triangles are hundreds of metres across.
+constexpr const char* kVertexFunctions = R"(
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+out vec3 vLit;
+out vec3 vWorld;
+out float vAlpha;
+void Shade(vec3 world, vec3 normal, vec4 colour, vec3 emission) {
+  vec3 n = normalize(normal);
+  float diffuse = max(dot(n, -uLightDirection), 0.0);
+  vec3 ambient = uAmbient * (1.0 + 0.15 * n.y);
+  vLit = colour.rgb * (ambient + uLightColor * diffuse) + emission;
+  vWorld = world;
+  vAlpha = colour.a;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec3 vLit;
+in vec3 vWorld;
+in float vAlpha;
 uniform vec3 uEye;
 uniform vec3 uFog;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-  vec3 n = normalize(vNormal);
-  float diffuse = max(dot(n, -uLightDirection), 0.0);
-  vec3 ambient = uAmbient * (1.0 + 0.15 * n.y);
-  vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + vEmission;
   float haze = clamp((distance(vWorld, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-  fragColor = vec4(mix(lit, uFog, haze * haze), vColor.a);
+  fragColor = vec4(mix(vLit, uFog, haze * haze), vAlpha);
 }
 )";
 }  // namespace
+
+const char* SceneLighting::VertexFunctions() { return kVertexFunctions; }
 
 const char* SceneLighting::FragmentShader() { return kFragmentShader; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The light a frame's lit surfaces share: the sun's direction and colour, the sky's ambient light
-// and the horizon's haze. Every lit pass (shapes, figures) shades with the same fragment shader
-// and the same values, so a figure stands in the same light as the street it walks on.
+// and the horizon's haze. Every lit pass (shapes, figures) shades with the same shader code and
+// the same values, so a figure stands in the same light as the street it walks on.
 #include "platform/desktop/GlProgram.h"
 
 #include <glm/vec2.hpp>
@@ -17,7 +17,10 @@ struct SceneLighting {
   glm::vec3 eye{0, 0, 0}, fog{0, 0, 0};
   glm::vec2 fogRange{1, 2};
 
-  /// The fragment shader of lit passes; it reads vNormal, vWorld, vColor and vEmission.
+  /// GLSL for a lit pass's vertex shader, after its #version line: Shade(world position, normal,
+  /// colour, emitted colour) lights the vertex for the fragment shader.
+  static const char* VertexFunctions();
+  /// The fragment shader of lit passes; it reads what Shade wrote.
   static const char* FragmentShader();
 
   /// The lighting uniforms of one program.

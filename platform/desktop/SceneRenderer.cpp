@@ -1,41 +1,46 @@
 #include "platform/desktop/SceneRenderer.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/World.h"
 #include "platform/particles/ParticleSystemManager.h"
 
 #include <GL/glcorearb.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 namespace desktop {
 
 namespace {
-constexpr const char* kVertexShader = R"(#version 330 core
+// The shapes' vertex shader: each copy's model matrix and colours come with the instance.
+const char* VertexShader() {
+  static const std::string source = engine::Str("#version 330 core\n", SceneLighting::VertexFunctions(), R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aEmission;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec4 vColor;
-out vec3 vEmission;
 void main() {
-  vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+  // Normals go through the inverse transpose of the model's 3 × 3 part; its cofactor matrix is that
+  // times the determinant, which normalizing takes out but for the sign.
+  mat3 m = mat3(aModel);
+  mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vColor = aColor;
-  vEmission = aEmission.rgb;
+  Shade(world.xyz, cofactor * aNormal * (dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0), aColor, aEmission.rgb);
   gl_Position = uViewProjection * world;
 }
-)";
+)");
+  return source.c_str();
+}
 
 // Share of a surface's colour it shows in the shade of a lit scene.
 constexpr float kAmbient = 0.35f;
@@ -45,6 +50,10 @@ constexpr float kFogStart = 0.35f;
 // The radius of the sphere round each primitive's model (by engine::PrimitiveType), at unit scale:
 // sphere 1 across; capsule and cylinder 2 high by 1 across; cube 1; plane 10 × 10; quad 1 × 1.
 constexpr std::array<float, 6> kShapeRadius{0.5f, 1.1181f, 1.1181f, 0.8661f, 7.0711f, 0.7072f};
+// A round shape whose bounding sphere shows at least this many pixels across (radius) on the
+// screen is drawn at the level of detail of the same index or a finer one; below the last, at the
+// coarsest.
+constexpr std::array<float, PrimitiveMesh::kDetails - 1> kDetailPixels{20.0f, 6.0f};
 
 // The six planes of the view frustum of a view-projection matrix, each (normal, distance) with the
 // normal pointing inwards: a point p lies inside when dot(normal, p) + distance >= 0 for all six.
@@ -56,16 +65,42 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
   return planes;
 }
 
-// Whether a copy of shape with model matrix model may show inside the frustum: its bounding
-// sphere is not wholly behind any of the planes.
-bool MayShow(const std::array<glm::vec4, 6>& planes, const glm::mat4& model, engine::PrimitiveType shape) {
-  const glm::vec3 centre(model[3]);
+// The radius of the sphere round a copy of shape with model matrix model.
+float BoundingRadius(const glm::mat4& model, engine::PrimitiveType shape) {
   const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                 glm::length(glm::vec3(model[2]))});
-  const float radius = kShapeRadius[static_cast<size_t>(shape)] * scale;
+  return kShapeRadius[static_cast<size_t>(shape)] * scale;
+}
+
+// Whether a sphere may show inside the frustum: it is not wholly behind any of the planes.
+bool MayShow(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
   for (const glm::vec4& p : planes)
     if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
   return true;
+}
+
+// The level of detail of a copy of shape whose bounding sphere shows pixels across (radius).
+int DetailOf(engine::PrimitiveType shape, float pixels) {
+  using engine::PrimitiveType;
+  if (shape != PrimitiveType::Sphere && shape != PrimitiveType::Capsule && shape != PrimitiveType::Cylinder) return 0;
+  int detail = 0;
+  while (detail < static_cast<int>(kDetailPixels.size()) && pixels < kDetailPixels[static_cast<size_t>(detail)])
+    ++detail;
+  return detail;
+}
+
+// A transform's pose relative to its parent as a matrix: scale, then rotation, then position.
+glm::mat4 LocalMatrix(const engine::Transform* t) {
+  const glm::mat3 turn = glm::mat3_cast(t->localRotation());
+  const engine::Vector3& scale = t->localScale();
+  return {glm::vec4(turn[0] * scale.x, 0), glm::vec4(turn[1] * scale.y, 0), glm::vec4(turn[2] * scale.z, 0),
+          glm::vec4(t->localPosition(), 1)};
+}
+
+void AddCopy(std::vector<float>& copies, const glm::mat4& model, const engine::Color& colour, const engine::Color& glow) {
+  const float* m = glm::value_ptr(model);
+  copies.insert(copies.end(), m, m + 16);
+  copies.insert(copies.end(), {colour.r, colour.g, colour.b, colour.a, glow.r, glow.g, glow.b, 0.0f});
 }
 
 // World to OpenGL eye space: the camera looks along its +z; eye space looks along −z.
@@ -76,36 +111,35 @@ glm::mat4 ViewMatrix(const engine::Transform* camera) {
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : program_("scene", kVertexShader, SceneLighting::FragmentShader()), lighting_(program_) {
+    : program_("scene", VertexShader(), SceneLighting::FragmentShader()), lighting_(program_) {
   viewProjectionLocation_ = program_.Uniform("uViewProjection");
   for (size_t i = 0; i < meshes_.size(); ++i)
-    meshes_[i].Upload(PrimitiveMesh::Build(static_cast<engine::PrimitiveType>(i)));
+    meshes_[i].Upload(PrimitiveMesh::Build(static_cast<engine::PrimitiveType>(i / PrimitiveMesh::kDetails),
+                                           static_cast<int>(i % PrimitiveMesh::kDetails)));
 }
 
-void SceneRenderer::Collect(engine::Camera*& camera, engine::Light*& light) {
-  found_.clear();
-  engine::World::Instance().ForEachSceneObject(false, [&](engine::GameObject* go) {
-    for (const auto& c : go->components()) {
-      if (auto* r = dynamic_cast<engine::Renderer*>(c.get())) {
-        if (r->enabled())
-          found_.push_back({r->transform()->localToWorldMatrix(), r->material.color, r->material.emission, r->shape});
-      } else if (auto* cam = dynamic_cast<engine::Camera*>(c.get())) {
-        if (cam->enabled() && engine::Camera::DrawsOver(cam, camera)) camera = cam;
-      } else if (auto* l = dynamic_cast<engine::Light*>(c.get())) {
-        if (!light && l->enabled() && l->type == engine::LightType::Directional) light = l;
-      }
+engine::Light* SceneRenderer::FindLight() {
+  engine::Light* light = light_.get();
+  if (light && light->isActiveAndEnabled() && light->type == engine::LightType::Directional) return light;
+  if (lightSearchedAt_ == engine::Renderer::listChanges()) return nullptr;
+  lightSearchedAt_ = engine::Renderer::listChanges();
+  light_ = nullptr;
+  for (engine::Light* l : engine::Object::FindObjectsOfType<engine::Light>())
+    if (l->enabled() && l->type == engine::LightType::Directional) {
+      light_ = l;
+      return l;
     }
-    return true;
-  });
+  return nullptr;
 }
 
-void SceneRenderer::DrawShapes(std::array<std::vector<float>, 6>& copies) {
+void SceneRenderer::DrawShapes(Copies& copies) {
   using engine::PrimitiveType;
   // The eye-space mirror of ViewMatrix turns outward faces clockwise on the screen. Closed shapes
   // skip their back faces; planes and quads are seen from both sides.
   glFrontFace(GL_CW);
   for (size_t i = 0; i < meshes_.size(); ++i) {
-    const auto type = static_cast<PrimitiveType>(i);
+    if (copies[i].empty()) continue;
+    const auto type = static_cast<PrimitiveType>(i / PrimitiveMesh::kDetails);
     if (type == PrimitiveType::Plane || type == PrimitiveType::Quad) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
     meshes_[i].DrawCopies(copies[i]);
@@ -113,26 +147,61 @@ void SceneRenderer::DrawShapes(std::array<std::vector<float>, 6>& copies) {
   glDisable(GL_CULL_FACE);
 }
 
-void SceneRenderer::SortCopies(const glm::mat4& viewProjection) {
+void SceneRenderer::SortCopies(const glm::mat4& viewProjection, const glm::vec3& eye, float pointScale) {
   for (auto& copies : opaque_) copies.clear();
   for (auto& copies : blended_) copies.clear();
+  opaqueOrder_.clear();
+  opaqueFound_.clear();
+  blendedFound_.clear();
   const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProjection);
-  for (const Found& f : found_) {
-    if (!MayShow(planes, f.model, f.shape)) continue;
-    auto& copies = (f.colour.a >= 1.0f ? opaque_ : blended_)[static_cast<size_t>(f.shape)];
-    const float* m = glm::value_ptr(f.model);
-    copies.insert(copies.end(), m, m + 16);
-    copies.insert(copies.end(), {f.colour.r, f.colour.g, f.colour.b, f.colour.a, f.glow.r, f.glow.g, f.glow.b, 0.0f});
+  // Renderers join the list as their objects wake, so siblings mostly follow one another: their
+  // parent's world matrix is worked out once for the run of them.
+  const engine::Transform* parent = nullptr;
+  glm::mat4 parentWorld(1.0f);
+  for (const engine::Renderer* r : engine::Renderer::enabledRenderers()) {
+    const engine::Transform* t = r->transform();
+    if (t->parent() != parent) {
+      parent = t->parent();
+      parentWorld = parent ? parent->localToWorldMatrix() : glm::mat4(1.0f);
+    }
+    const glm::mat4 model = parentWorld * LocalMatrix(t);
+    const glm::vec3 centre(model[3]);
+    const float radius = BoundingRadius(model, r->shape);
+    if (!MayShow(planes, centre, radius)) continue;
+    const float pixels = radius * pointScale / std::max(glm::distance(eye, centre), 1e-3f);
+    const size_t mesh = static_cast<size_t>(r->shape) * PrimitiveMesh::kDetails +
+                        static_cast<size_t>(DetailOf(r->shape, pixels));
+    const engine::Material& m = r->material;
+    if (m.color.a >= 1.0f) {
+      // Ordered by mesh, then nearest first: a squared distance's bits order as the distance does.
+      const float near = glm::dot(centre - eye, centre - eye);
+      uint32_t bits = 0;
+      std::memcpy(&bits, &near, sizeof bits);
+      opaqueOrder_.push_back({(static_cast<uint64_t>(mesh) << 32) | bits, static_cast<uint32_t>(opaqueFound_.size())});
+      opaqueFound_.push_back({model, m.color, m.emission});
+    } else {
+      blendedFound_.push_back({r->creationOrder(), mesh, {model, m.color, m.emission}});
+    }
   }
+  std::sort(opaqueOrder_.begin(), opaqueOrder_.end(), [](const Order& a, const Order& b) { return a.key < b.key; });
+  for (const Order& o : opaqueOrder_) {
+    const Found& f = opaqueFound_[o.index];
+    AddCopy(opaque_[static_cast<size_t>(o.key >> 32)], f.model, f.colour, f.glow);
+  }
+  std::sort(blendedFound_.begin(), blendedFound_.end(),
+            [](const Blended& a, const Blended& b) { return a.order < b.order; });
+  for (const Blended& b : blendedFound_) AddCopy(blended_[b.mesh], b.found.model, b.found.colour, b.found.glow);
 }
 
 void SceneRenderer::Draw(int width, int height) {
-  engine::Camera* camera = nullptr;
-  engine::Light* light = nullptr;
-  Collect(camera, light);
+  engine::Camera* camera = engine::Camera::Current();
+  engine::Light* light = FindLight();
 
   glViewport(0, 0, width, height);
-  glClearColor(0, 0, 0, 1);
+  // The sky covers every pixel nothing stands on; a plain background is the clear colour.
+  const bool plain = camera && camera->clearFlags != engine::CameraClearFlags::Skybox;
+  const engine::Color clear = plain ? camera->backgroundColor : engine::Color::Black();
+  glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!camera || width <= 0 || height <= 0) return;
 
@@ -142,15 +211,12 @@ void SceneRenderer::Draw(int width, int height) {
       ViewMatrix(camera->transform());
   const engine::Vector3 lightDirection = light ? light->transform()->forward() : engine::Vec3::down;
   const engine::Color& background = camera->backgroundColor;
-  const bool sky = camera->clearFlags == engine::CameraClearFlags::Skybox;
-  if (!sky) {
-    glClearColor(background.r, background.g, background.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
+  const bool sky = !plain;
 
+  // Opaque surfaces replace what lies behind them, so blending stays off until the see-through
+  // ones: reading back every covered pixel is much of what a software-drawn frame costs.
   glEnable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_BLEND);
   const engine::Color lc = light ? light->color : engine::Color::Black();
   const float strength = light ? light->intensity * (1.0f - kAmbient) : 0.0f;
   const float ambient = light ? kAmbient : 1.0f;  // an unlit scene shows its flat colours
@@ -169,14 +235,17 @@ void SceneRenderer::Draw(int width, int height) {
   program_.Use();
   lighting_.Apply(lighting);
   glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  SortCopies(viewProjection);
-  // Every shape's copies in one draw, and the figures; opaque shapes first, so that see-through
-  // ones blend over what lies behind them.
+  SortCopies(viewProjection, lighting.eye, pointScale);
+  // Every mesh's copies in one draw, and the figures; opaque shapes first, nearest first so that
+  // the depth test turns away the hidden pixels before they are shaded, and see-through ones after
+  // them to blend over what lies behind.
   DrawShapes(opaque_);
   figures_.Draw(viewProjection, lighting, pointScale, engine::Time::deltaTime());
   // The sky only where nothing stands, so its pixels are shaded once; see-through shapes and
   // particles blend over it.
   if (sky) sky_.Draw(glm::inverse(viewProjection), background, lightDirection, light != nullptr);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   program_.Use();
   DrawShapes(blended_);
 

@@ -1,9 +1,11 @@
 #pragma once
 // Draws the active scene from the current camera (engine::Camera::Current): the sky, every enabled
-// renderer's primitive shape in its material colour (all copies of a shape in one draw) and every
-// figure, lit by the first directional light with a soft light from the sky and fading into the
-// horizon's haze with distance, then the particles. Copies whose bounding sphere lies wholly
-// outside the camera's view are left out of the draw.
+// renderer's primitive shape in its material colour (all copies of a shape at a level of detail in
+// one draw) and every figure, lit by the first directional light with a soft light from the sky and
+// fading into the horizon's haze with distance, then the particles. The renderers come from the
+// engine's list of enabled ones, not from a walk over the scene. Copies whose bounding sphere lies
+// wholly outside the camera's view are left out of the draw; round shapes that show small on the
+// screen are drawn with fewer triangles.
 #include "platform/desktop/FigurePass.h"
 #include "platform/desktop/GlMesh.h"
 #include "platform/desktop/GlProgram.h"
@@ -12,11 +14,13 @@
 #include "platform/desktop/SkyPass.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Light.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Renderer.h"
 
 #include <glm/mat4x4.hpp>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace desktop {
@@ -31,12 +35,18 @@ class SceneRenderer {
   void Draw(int width, int height);
 
  private:
-  // Gathers the frame's renderers, camera and light in one pass over the scene.
-  void Collect(engine::Camera*& camera, engine::Light*& light);
-  // Fills the copies to draw from the renderers found, leaving out those outside the view.
-  void SortCopies(const glm::mat4& viewProjection);
-  // Draws each shape's copies with the bound program.
-  void DrawShapes(std::array<std::vector<float>, 6>& copies);
+  static constexpr size_t kShapes = 6;  // engine::PrimitiveType's
+  static constexpr size_t kMeshes = kShapes * PrimitiveMesh::kDetails;
+  // Per mesh (shape, then level of detail) the copies to draw, GlMesh::kCopyFloats each.
+  using Copies = std::array<std::vector<float>, kMeshes>;
+
+  // The first directional light on an active object, looked for again only when the one found
+  // last has gone or been switched off and the scene's renderers have changed since.
+  engine::Light* FindLight();
+  // Fills the copies to draw from the enabled renderers, leaving out those outside the view.
+  void SortCopies(const glm::mat4& viewProjection, const glm::vec3& eye, float pointScale);
+  // Draws each mesh's copies with the bound program.
+  void DrawShapes(Copies& copies);
 
   GlProgram program_;
   SceneLighting::Uniforms lighting_;
@@ -44,16 +54,31 @@ class SceneRenderer {
   FigurePass figures_;
   ParticlePass particles_;
   int viewProjectionLocation_ = -1;
-  std::array<GlMesh, 6> meshes_;  // by engine::PrimitiveType
-  // A renderer found on the frame's walk over the scene.
+  std::array<GlMesh, kMeshes> meshes_;  // by engine::PrimitiveType, then level of detail
+  engine::Ref<engine::Light> light_;
+  uint64_t lightSearchedAt_ = ~uint64_t{0};  // engine::Renderer::listChanges() at the last search
+  // A copy in view: where it is and its colours.
   struct Found {
     glm::mat4 model;
     engine::Color colour, glow;
-    engine::PrimitiveType shape;
   };
-  // Reused every frame: the renderers found, and per shape the copies to draw (GlMesh::kCopyFloats each), opaque and see-through.
-  std::vector<Found> found_;
-  std::array<std::vector<float>, 6> opaque_, blended_;
+  // Where an opaque copy comes in the draw: key is its mesh, then its squared distance's bits.
+  struct Order {
+    uint64_t key;
+    uint32_t index;  // in opaqueFound_
+  };
+  // A see-through copy, drawn in the order its renderer was made so overlapping ones blend the
+  // same way every frame.
+  struct Blended {
+    uint64_t order;
+    size_t mesh;
+    Found found;
+  };
+  // Reused every frame: the copies in view, and the copies to draw, opaque and see-through.
+  std::vector<Found> opaqueFound_;
+  std::vector<Order> opaqueOrder_;
+  std::vector<Blended> blendedFound_;
+  Copies opaque_, blended_;
 };
 
 }  // namespace desktop

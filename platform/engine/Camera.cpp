@@ -4,10 +4,20 @@
 
 namespace engine {
 
+// The first in the scene's order (its object's creation, then its place on the object) among the
+// enabled cameras kept for Current: the camera a walk over the scene would find first, without
+// the walk, which costs milliseconds in a city.
 Camera* Camera::main() {
-  for (Camera* c : Object::FindObjectsOfType<Camera>())
-    if (c->enabled() && c->CompareTag("MainCamera")) return c;
-  return nullptr;
+  Camera* first = nullptr;
+  for (const Ref<Camera>& ref : enabled_) {
+    Camera* c = ref.get();
+    if (!c || !c->isActiveAndEnabled() || !c->CompareTag("MainCamera")) continue;
+    const uint64_t object = c->gameObject()->creationOrder();
+    if (!first || object < first->gameObject()->creationOrder() ||
+        (object == first->gameObject()->creationOrder() && c->creationOrder() < first->creationOrder()))
+      first = c;
+  }
+  return first;
 }
 
 Camera* Camera::Current() {

@@ -12,7 +12,15 @@ namespace vehicle {
 Siren* SirenControl::Current() const {
   if (target) return target.get();
   VehicleController* player = VehicleSystem::ActivePlayer();
-  return player ? player->GetComponentInChildren<Siren>() : nullptr;
+  if (!player) return nullptr;
+  Siren* siren = found_.get();
+  if (searched_.get() != player || !siren || !siren->gameObject()->activeInHierarchy() ||
+      !siren->transform()->IsChildOf(player->transform())) {
+    siren = player->GetComponentInChildren<Siren>();
+    searched_ = player;
+    found_ = siren;
+  }
+  return siren;
 }
 
 void SirenControl::Switch() {

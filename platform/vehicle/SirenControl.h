@@ -10,6 +10,7 @@
 namespace vehicle {
 
 class Siren;
+class VehicleController;
 
 /// Switches the siren of target, or of the active player vehicle when target is empty.
 class SirenControl : public engine::MonoBehaviour {
@@ -32,6 +33,12 @@ class SirenControl : public engine::MonoBehaviour {
   void Start() override;
   /// Takes the key and shows the state on the button.
   void Update() override;
+
+ private:
+  // The player vehicle last searched and the siren found on it: asked every frame, the switch
+  // searches the vehicle's tree again only when the player changes vehicle or the siren goes.
+  mutable engine::Ref<VehicleController> searched_;
+  mutable engine::Ref<Siren> found_;
 };
 
 }  // namespace vehicle

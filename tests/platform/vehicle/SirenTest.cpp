@@ -90,4 +90,28 @@ TEST_F(SirenTest, TheSirenKeySwitchesTheSirenOfTheVehicleThePlayerDrives) {
   EXPECT_TRUE(siren->isOn());
 }
 
+// The switch remembers the siren it found; it must still follow the player into another vehicle,
+// and let go of a siren that was switched off, moved away or destroyed.
+TEST_F(SirenTest, TheSwitchFollowsAVehicleChangeAndASirenThatGoes) {
+  vehicle::VehicleController* truck = Spawn(Model("Fire Engine"));
+  Siren* first = MakeSiren("Siren", {0, 3, 0}, truck->transform());
+  auto* control = GameObject::Create("HUD")->AddComponent<vehicle::SirenControl>();
+  ASSERT_EQ(control->Current(), first);
+  vehicle::VehicleController* ambulance = Spawn(Model("Fire Engine"), {20, 0, 0});
+  Siren* second = MakeSiren("Siren", {20, 3, 0}, ambulance->transform());
+  EXPECT_EQ(control->Current(), second) << "the vehicle made last is driven now";
+  ambulance->gameObject()->SetActive(false);
+  EXPECT_EQ(control->Current(), first) << "back in the truck";
+  first->gameObject()->SetActive(false);
+  EXPECT_EQ(control->Current(), nullptr) << "its siren's object is off";
+  first->gameObject()->SetActive(true);
+  first->transform()->SetParent(nullptr);
+  EXPECT_EQ(control->Current(), nullptr) << "the siren was taken off the truck";
+  Siren* spare = MakeSiren("Spare", {0, 3, 0}, truck->transform());
+  EXPECT_EQ(control->Current(), spare);
+  engine::Object::Destroy(spare->gameObject());
+  Frames(1);
+  EXPECT_EQ(control->Current(), nullptr);
+}
+
 }  // namespace
