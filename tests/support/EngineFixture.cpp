@@ -51,7 +51,17 @@ void EngineFixture::Frames(int n) {
 
 void EngineFixture::Seconds(double seconds) {
   const double end = engine::Time::timeAsDouble() + seconds;
-  while (engine::Time::timeAsDouble() < end - 1e-9) engine::Engine::Instance().Frame();
+  int still = 0;  // frames in a row that game time did not move
+  while (engine::Time::timeAsDouble() < end - 1e-9) {
+    const double before = engine::Time::timeAsDouble();
+    engine::Engine::Instance().Frame();
+    still = engine::Time::timeAsDouble() > before ? 0 : still + 1;
+    if (still == kStillFrames) {
+      ADD_FAILURE() << "game time stopped at " << before << " s (time scale " << engine::Time::timeScale()
+                    << ") while waiting for " << seconds << " s of it";
+      return;
+    }
+  }
 }
 
 std::string EngineFixture::LoadBuiltScene(const std::function<void()>& builder) {
