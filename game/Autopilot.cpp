@@ -30,7 +30,22 @@ constexpr float kUpright = 0.5f;
 // The phone lying flat: no tilt.
 constexpr engine::Vector3 kFlat{0, 0, -1};
 
+// Below this speed along the vehicle (km/h) holding it lets go of the pedals: at a standstill the
+// brake pedal would select reverse and drive it backwards, and the vehicle holds itself once stopped.
+constexpr float kCreep = 2.5f;
+
 bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
+
+// The pedal that slows the vehicle down the way it rolls: the brake going forwards, the gas while
+// automatic reverse has reverse engaged. A vehicle that only bounces (settling on its springs after
+// being placed) is rolling neither way, so no pedal is pressed.
+vehicle::VehicleInputs Hold(const vehicle::VehicleController& car) {
+  const float along = car.forwardSpeed() * static_cast<float>(car.direction());
+  vehicle::VehicleInputs hold;
+  if (along < kCreep) return hold;
+  (car.direction() > 0 ? hold.brake : hold.throttle) = 1;
+  return hold;
+}
 }  // namespace
 
 void Autopilot::LateUpdate() {
@@ -46,8 +61,7 @@ void Autopilot::LateUpdate() {
   if (sirenPresses_ < 2) Press(kSiren, sirenPresses_++ == 0);
   // While driving, and while acting on arrival, the keys follow the driver's plan (which brakes to
   // a halt once the leg's last point is passed); a leg without points holds the vehicle where it is.
-  const vehicle::VehicleInputs plan =
-      leg.points.empty() ? vehicle::VehicleInputs{0, car->speed() >= kStandstill ? 1.0f : 0.0f, 0, 0} : driver->planned();
+  const vehicle::VehicleInputs plan = leg.points.empty() ? Hold(*car) : driver->planned();
   Feed(*car, plan);
   const bool arrived = leg.points.empty() || driver->finished();
   if (!arrived) {

@@ -149,7 +149,9 @@ engine::Routine Tarro_GameController::OnLevelStatus() {
       Report(Str("gameplay_", level, "_completed"), currentLevel);
     }
   }
-  co_await FreezeLater();
+  // Started under its own name rather than awaited: a nested routine has none, so StopFreeze could
+  // not end it and the scene would freeze after the player had already left the level.
+  StartCoroutine(FreezeLater(), "FreezeLater");
 }
 
 engine::Routine Tarro_GameController::FreezeLater() {

@@ -20,6 +20,7 @@
 #include "game/FailScript.h"
 #include "game/gameOver.h"
 #include "game/LevelMode.h"
+#include "game/LevelSeed.h"
 #include "game/Tarro_GameController.h"
 #include "game/TarroDemo.h"
 #include "game/VehicleAdditions.h"
@@ -201,11 +202,14 @@ void Levels(Tarro_GameController& c, const LevelTable& table, const std::map<std
       auto found = movables.find(item.item);
       level.Items.push_back({found != movables.end() ? found->second : Ref<GameObject>(), place});
     }
-    std::vector<LevelObjects::Pending> pending;
+    std::vector<LevelObjects::Pending> pending, finishes;
     for (const LevelDefinition::Objective& o : def.objectives)
       level.Objectives.push_back(
-          {o.finish ? Ref<GameObject>(LevelObjects::Build(*o.finish, root->transform(), pending)) : nullptr, o.instruction});
+          {o.finish ? Ref<GameObject>(LevelObjects::Build(*o.finish, root->transform(), finishes)) : nullptr, o.instruction});
     for (const LevelObjectDefinition& object : def.objects) LevelObjects::Build(object, root->transform(), pending);
+    // The finishes' components refer to what the level's objects build (a race's opponent vehicles),
+    // so they are added last.
+    pending.insert(pending.end(), finishes.begin(), finishes.end());
     LevelObjects::AddComponents(pending, LevelScope{root->transform(), &wiring});
     level.isTimeBased = def.timeBased;
     level.Minutes = def.minutes;
@@ -296,6 +300,7 @@ void Configure(Tarro_GameController& c, const GamePlaySettings& s, int mode, con
 }  // namespace
 
 void BuildGamePlayScene(const GamePlayContent& content, int mode) {
+  LevelSeed::Apply(mode, GameManager::Instance().CurrentLevel);
   engine::PhysicsSystem::Get();     // primitives get their colliders from the physics layer
   engine::NavigationSystem::Get();  // and the city's ground its navigation mesh once the scene is built
   for (const std::string& fault : content.faults) engine::Debug::LogError(fault);

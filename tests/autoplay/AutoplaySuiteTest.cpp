@@ -44,11 +44,7 @@ TEST_P(AutoplaySuite, TheAutopilotWinsEveryLevelOfTheGroup) {
 
 INSTANTIATE_TEST_SUITE_P(Careers, AutoplaySuite,
                          ::testing::Values(Group{"fire", 1, 20}, Group{"fire", 21, 40}, Group{"fire", 41, 60},
-                                           // Level 28 starts a process of its own: played after level 27 in
-                                           // the same process it is lost (state carried between levels,
-                                           // being traced); played first it is won.
-                                           Group{"ambulance", 1, 20}, Group{"ambulance", 21, 27},
-                                           Group{"ambulance", 28, 40},
+                                           Group{"ambulance", 1, 20}, Group{"ambulance", 21, 40},
                                            Group{"ambulance", 41, 60}),
                          [](const ::testing::TestParamInfo<Group>& info) {
                            return std::string(info.param.mode) + "_" + std::to_string(info.param.from) + "_" +

@@ -66,9 +66,24 @@ TEST(LevelPlay, TheAutopilotWinsALevelWhoseProgressIsKeptAndItsRecordedInputRepl
   EXPECT_EQ(Summary(replay.output), summary);
 }
 
-// Disabled: in one process playing both modes, ambulance race 42 is lost at 10.6 s to a rival that
-// finishes at once (each mode alone wins it); state left by the fire truck's races is being traced.
-TEST(LevelPlay, DISABLED_AutoplayReportsEveryLevelAndFailsWhenOneIsNotWon) {
+// The line the autoplay prints for level of mode ("ambulance    42  won   34.9  -  440"), or "".
+std::string LevelLine(const std::string& output, const std::string& mode, int level) {
+  const std::regex line("(^|\n)(" + mode + " +" + std::to_string(level) + "  [^\n]*)");
+  std::smatch found;
+  return std::regex_search(output, found, line) ? found[2].str() : "";
+}
+
+// A race played after other levels in the same process plays exactly as it does alone: nothing the
+// earlier levels left (the generator's state, the physics world, class-wide slots) reaches it.
+TEST(LevelPlay, ALevelPlaysTheSameWhateverThisProcessPlayedBeforeIt) {
+  const SirensRun alone = SirensRun::Start({"autoplay", "--mode", "ambulance", "--levels", "42", "--vehicle", "1"});
+  const SirensRun after = SirensRun::Start({"autoplay", "--mode", "both", "--levels", "41-42", "--vehicle", "1"});
+  const std::string record = LevelLine(alone.output, "ambulance", 42);
+  ASSERT_NE(record.find("won"), std::string::npos) << alone.output;
+  EXPECT_EQ(LevelLine(after.output, "ambulance", 42), record) << after.output;
+}
+
+TEST(LevelPlay, AutoplayReportsEveryLevelAndFailsWhenOneIsNotWon) {
   const SirensRun run = SirensRun::Start({"autoplay", "--mode", "both", "--levels", "41-42", "--vehicle", "1"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   for (const char* line : {"fire         41  won", "fire         42  won", "ambulance    41  won", "ambulance    42  won"})

@@ -184,9 +184,7 @@ TEST_F(LevelOutcomeTest, NextLevelIntoAnotherGroupPlaysItAsThatGroupsFirstLevel)
   EXPECT_EQ(PreferenceKeys::crntlevel.Get(), 1);
 }
 
-// Disabled: with the redesigned stunt levels, the city's traffic and its population this run no
-// longer ends (game time stops advancing after the win); the fault is open and being looked into.
-TEST_F(LevelOutcomeTest, DISABLED_AButtonTakenBeforeTheSceneFreezesBehindThePanelStillLeavesTheLevel) {
+TEST_F(LevelOutcomeTest, AButtonTakenBeforeTheSceneFreezesBehindThePanelStillLeavesTheLevel) {
   // Retry reloads the level; the menu, which this build lacks, gives the level back unfrozen.
   for (const bool retry : {true, false}) {
     Tarro_GameController& c = PlayFire(3);

@@ -13,6 +13,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/ui/Text.h"
+#include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/VehicleController.h"
 #include "progress/PreferenceKeys.h"
 #include "progress/SaveData.h"
@@ -112,6 +113,24 @@ TEST_F(MissionTriggers, TheRaceIsDecidedByWhoeverReachesTheFinishFirst) {
     EXPECT_EQ(Shown(c.Game_Elements.LevelFailed), !playerFirst);
     EXPECT_EQ(SaveData::Instance->Level3, before + (playerFirst ? 1 : 0));
   }
+}
+
+// The shipped race's finish knows the opponents its level builds: they wait for "GO", then drive.
+TEST_F(MissionTriggers, AShippedRaceSetsItsOpponentsGoingAtTheStart) {
+  PlayFire(41);
+  const auto* finish = engine::Object::FindObjectOfType<Level_Complete>();
+  ASSERT_NE(finish, nullptr);
+  ASSERT_FALSE(finish->vehicle.empty());
+  for (const auto& body : finish->vehicle) ASSERT_TRUE(body) << "every opponent's body is wired";
+  const engine::Rigidbody& rival = *finish->vehicle.front();
+  const auto* driver = rival.GetComponent<vehicle::AIDriver>();
+  ASSERT_NE(driver, nullptr);
+  const engine::Vector3 start = rival.transform()->position();
+  Seconds(Level_Complete::kStartSeconds - 0.2);
+  EXPECT_FALSE(driver->enabled()) << "held until GO";
+  Seconds(2.2);
+  EXPECT_TRUE(driver->enabled());
+  EXPECT_GT(engine::Vec3::Distance(rival.transform()->position(), start), 2.0f) << "the opponent drives off";
 }
 
 TEST_F(MissionTriggers, ThreeCoinsAddFifteenAtOnceAndStayWhenTheLevelIsLost) {

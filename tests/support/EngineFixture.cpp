@@ -51,7 +51,18 @@ void EngineFixture::Frames(int n) {
 
 void EngineFixture::Seconds(double seconds) {
   const double end = engine::Time::timeAsDouble() + seconds;
-  while (engine::Time::timeAsDouble() < end - 1e-9) engine::Engine::Instance().Frame();
+  double movedAt = engine::Time::realtimeAsDouble();  // when game time last moved, on the session clock
+  while (engine::Time::timeAsDouble() < end - 1e-9) {
+    const double before = engine::Time::timeAsDouble();
+    engine::Engine::Instance().Frame();
+    if (engine::Time::timeAsDouble() > before) {
+      movedAt = engine::Time::realtimeAsDouble();
+    } else if (engine::Time::realtimeAsDouble() - movedAt > kStillSeconds) {
+      ADD_FAILURE() << "game time stopped at " << before << " s (time scale " << engine::Time::timeScale()
+                    << ") while waiting for " << seconds << " s of it";
+      return;
+    }
+  }
 }
 
 std::string EngineFixture::LoadBuiltScene(const std::function<void()>& builder) {

@@ -19,8 +19,12 @@ class EngineFixture : public ::testing::Test {
 
   /// Runs n frames.
   void Frames(int n);
-  /// Runs frames until `seconds` of game time have passed.
+  /// Runs frames until `seconds` of game time have passed; fails the test instead when game time
+  /// stands still for kStillSeconds on the session clock (the game froze).
   void Seconds(double seconds);
+  /// Session-clock seconds without game time passing after which Seconds gives up: longer than
+  /// any advert or dialog that pauses the game holds it.
+  static constexpr double kStillSeconds = 120;
   /// Registers a scene under a name unique to this test and loads it at the next frame; returns the name.
   std::string LoadBuiltScene(const std::function<void()>& builder);
   /// Boots again on the same data folder, as a restarted process would.
