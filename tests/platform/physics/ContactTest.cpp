@@ -313,15 +313,15 @@ TEST_F(Contact, ATriggerSensingMovingBodiesOnlyHearsOfDynamicBodiesAlone) {
     Box("Ground", {0, -0.5f, 0}, {40, 0.2f, 40});
     walker("Walker", {0, 0, 0});
     walker("Neighbour", {0.5f, 0, 0});
-    parked = Box("Parked", {0, 0, 0.5f});
+    parked = Box("Parked", {0, 0, 0.9f});
     parked->AddComponent<Rigidbody>()->SetIsKinematic(true);
-    car = Box("Car", {-4, 0, 0});
+    car = Box("Car", {-4, 0.3f, -0.6f});  // above the ground, beside the parked car
     auto* rb = car->AddComponent<Rigidbody>();
     rb->SetUseGravity(false);
     rb->SetVelocity({8, 0, 0});
   });
   Frames(1);
-  Seconds(0.3);
+  Seconds(0.5);
   EXPECT_EQ(CountOf("Walker TriggerEnter Car"), 1);
   EXPECT_EQ(CountOf("Car TriggerEnter Walker"), 1);
   for (const char* quiet : {"Ground", "Neighbour", "Parked"}) {
@@ -330,7 +330,7 @@ TEST_F(Contact, ATriggerSensingMovingBodiesOnlyHearsOfDynamicBodiesAlone) {
   }
 
   // The car stops inside the walker and parks; the parked car drives off.
-  car->transform()->SetPosition({0, 0, 0});
+  car->transform()->SetPosition({0, 0.3f, -0.6f});
   car->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
   Frames(2);
   Contacts().clear();
