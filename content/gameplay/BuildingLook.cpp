@@ -13,8 +13,6 @@ using engine::Transform;
 using engine::Vector3;
 
 namespace {
-constexpr auto kCube = engine::PrimitiveType::Cube;
-constexpr auto kCylinder = engine::PrimitiveType::Cylinder;
 
 const Color kGlass{0.16f, 0.21f, 0.28f, 1};
 const Color kLit{1.25f, 1.0f, 0.6f, 1};  // brighter than white, so a lit row reads warm even in shade

@@ -21,9 +21,6 @@ using engine::Transform;
 using engine::Vector3;
 
 namespace {
-constexpr auto kCube = engine::PrimitiveType::Cube;
-constexpr auto kCylinder = engine::PrimitiveType::Cylinder;
-constexpr auto kSphere = engine::PrimitiveType::Sphere;
 
 const Color kGrass{0.33f, 0.5f, 0.28f, 1};
 const Color kAsphalt{0.2f, 0.2f, 0.22f, 1};

@@ -17,9 +17,6 @@ using engine::Transform;
 using engine::Vector3;
 
 namespace {
-constexpr auto kCube = engine::PrimitiveType::Cube;
-constexpr auto kCylinder = engine::PrimitiveType::Cylinder;
-constexpr auto kSphere = engine::PrimitiveType::Sphere;
 
 const Color kMetal{0.7f, 0.7f, 0.72f, 1};
 const Color kBeacon{1.6f, 0.15f, 0.1f, 1};  // brighter than full red, so it glows against the sky
@@ -136,7 +133,8 @@ void DressLandmarks(const CityLayout& city, Transform* environment) {
           break;
         case Use::Park: Park(block); break;
         case Use::Buildings:
-        case Use::Parking: break;
+        case Use::Parking:
+        case Use::Harbour: break;  // built with the city's ground, not dressed here
       }
     }
   BuildParaglider(environment, plaza);

@@ -21,9 +21,6 @@ using engine::Transform;
 using engine::Vector3;
 
 namespace {
-constexpr auto kCube = engine::PrimitiveType::Cube;
-constexpr auto kCylinder = engine::PrimitiveType::Cylinder;
-constexpr auto kSphere = engine::PrimitiveType::Sphere;
 
 const Color kYellow{1, 0.85f, 0.1f, 1};
 const Color kDark{0.1f, 0.1f, 0.1f, 1};

@@ -13,8 +13,6 @@ using engine::Transform;
 using engine::Vector3;
 
 namespace {
-constexpr auto kCube = engine::PrimitiveType::Cube;
-
 const Color kPaint{0.93f, 0.93f, 0.88f, 1};
 const Color kAsphalt{0.2f, 0.2f, 0.22f, 1};  // the street's own colour, under a crossing's stripes
 

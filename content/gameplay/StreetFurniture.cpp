@@ -13,9 +13,6 @@ using engine::Transform;
 using engine::Vector3;
 
 namespace {
-constexpr auto kCube = engine::PrimitiveType::Cube;
-constexpr auto kCylinder = engine::PrimitiveType::Cylinder;
-constexpr auto kSphere = engine::PrimitiveType::Sphere;
 
 const Color kPole{0.25f, 0.27f, 0.3f, 1};
 const Color kLamp{1.3f, 1.15f, 0.75f, 1};  // brighter than white: a lit lamp reads warm even in shade

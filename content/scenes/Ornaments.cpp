@@ -18,8 +18,6 @@ using engine::Transform;
 using engine::Vector3;
 
 namespace {
-constexpr auto kCube = engine::PrimitiveType::Cube, kSphere = engine::PrimitiveType::Sphere,
-               kCylinder = engine::PrimitiveType::Cylinder;
 const Color kRed{0.82f, 0.08f, 0.06f, 1}, kWhite{0.95f, 0.95f, 0.93f, 1}, kDark{0.12f, 0.12f, 0.13f, 1};
 const Color kGlass{0.15f, 0.22f, 0.3f, 1}, kMetal{0.6f, 0.6f, 0.62f, 1}, kPad{0.2f, 0.22f, 0.24f, 1};
 

@@ -6,6 +6,11 @@
 
 namespace content {
 
+/// The primitives the builders place, by short name.
+inline constexpr auto kCube = engine::PrimitiveType::Cube;
+inline constexpr auto kCylinder = engine::PrimitiveType::Cylinder;
+inline constexpr auto kSphere = engine::PrimitiveType::Sphere;
+
 /// A primitive with its collider, under parent (or at the root), at a local position and scale.
 engine::GameObject* Shape(const char* name, engine::PrimitiveType type, engine::Transform* parent, engine::Vector3 at,
                           engine::Vector3 scale, engine::Color color);

@@ -15,7 +15,6 @@ using engine::GameObject;
 using engine::Transform;
 
 namespace {
-constexpr auto kCube = engine::PrimitiveType::Cube;
 const Color kChassis{0.13f, 0.13f, 0.14f, 1}, kGlass{0.12f, 0.16f, 0.22f, 1}, kMetal{0.72f, 0.72f, 0.74f, 1};
 const Color kHeadlight{1, 0.95f, 0.75f, 1}, kTailLight{1, 0.45f, 0, 1}, kBlueLamp{0.1f, 0.3f, 1, 1};
 const Color kRedLamp{0.95f, 0.08f, 0.05f, 1}, kRescueRed{0.85f, 0.05f, 0.05f, 1};
