@@ -1,6 +1,6 @@
 // The physics step under a pedestrian crowd: kinematic capsules moved by their transforms each
-// step, with dynamic bodies among them, and the per-pedestrian queries (a sphere sweep and a ray);
-// and the step of sliding dynamic bodies near the origin against the same a kilometre out.
+// step, with dynamic bodies among them; the same walkers as triggers, plain and sensing moving
+// bodies only; the per-pedestrian queries (a sphere sweep and a ray); and the step of sliding dynamic bodies near the origin against the same a kilometre out.
 #include "bench/support/BenchScene.h"
 #include "bench/support/RatioMain.h"
 
@@ -17,9 +17,12 @@ using namespace engine;
 namespace {
 
 
+// How a pedestrian's capsule is made: solid, a trigger, or a trigger sensing moving bodies only.
+enum class Capsule { Solid, Trigger, MovingOnly };
+
 // A ground, `capsules` kinematic pedestrians on a grid (spacing apart; 1 makes neighbours touch)
 // and `crates` dynamic boxes resting among them.
-std::vector<Transform*> Crowd(int capsules, int crates, float spacing) {
+std::vector<Transform*> Crowd(int capsules, int crates, float spacing, Capsule kind = Capsule::Solid) {
   GameObject* ground = GameObject::Create("Ground");
   ground->transform()->SetPosition({0, -0.5f, 0});
   ground->AddComponent<BoxCollider>()->SetSize({400, 1, 400});
@@ -33,6 +36,8 @@ std::vector<Transform*> Crowd(int capsules, int crates, float spacing) {
     rb->SetConstraints(RigidbodyConstraints::FreezeRotationY);
     auto* capsule = go->AddComponent<CapsuleCollider>();
     capsule->SetCenter({0, 1, 0});
+    capsule->SetIsTrigger(kind != Capsule::Solid);
+    capsule->SetSensesMovingBodiesOnly(kind == Capsule::MovingOnly);
     walkers.push_back(go->transform());
   }
   for (int i = 0; i < crates; ++i) {
@@ -45,11 +50,9 @@ std::vector<Transform*> Crowd(int capsules, int crates, float spacing) {
   return walkers;
 }
 
-// One fixed step, every pedestrian having stepped 2 cm along its own heading first.
-void BM_PhysicsStep(benchmark::State& state) {
-  sirens::bench::StartScene("PhysicsBench");
-  const float spacing = state.range(2) ? 1.0f : 3.0f;
-  std::vector<Transform*> walkers = Crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), spacing);
+// Fixed steps of walkers made by Crowd, every pedestrian having stepped 2 cm along its own
+// heading before each.
+void StepWalkers(benchmark::State& state, std::vector<Transform*> walkers) {
   int tick = 0;
   for (auto _ : state) {
     const float dir = (tick++ / 50) % 2 ? -0.02f : 0.02f;  // back and forth over a second
@@ -57,6 +60,12 @@ void BM_PhysicsStep(benchmark::State& state) {
       walkers[i]->SetLocalPosition(walkers[i]->localPosition() + Vector3(i % 2 ? dir : 0, 0, i % 2 ? 0 : dir));
     PhysicsSystem::Get().FixedStep(0.02f);
   }
+}
+
+void BM_PhysicsStep(benchmark::State& state) {
+  sirens::bench::StartScene("PhysicsBench");
+  const float spacing = state.range(2) ? 1.0f : 3.0f;
+  StepWalkers(state, Crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), spacing));
   state.SetItemsProcessed(state.iterations() * (state.range(0) + state.range(1)));
 }
 BENCHMARK(BM_PhysicsStep)
@@ -66,6 +75,16 @@ BENCHMARK(BM_PhysicsStep)
     ->Args({1000, 50, 0})
     ->Args({1000, 50, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// The step of 1,000 touching walkers whose capsules are triggers (as the crowd's walk) among 50
+// crates: plain triggers pair with the ground and every neighbour, triggers sensing moving bodies
+// only with the crates alone.
+void BM_WalkerTriggers(benchmark::State& state) {
+  sirens::bench::StartScene("PhysicsBench");
+  StepWalkers(state, Crowd(1000, 50, 1.0f, state.range(0) ? Capsule::MovingOnly : Capsule::Trigger));
+  state.SetItemsProcessed(state.iterations() * 1050);
+}
+BENCHMARK(BM_WalkerTriggers)->ArgName("movingOnly")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // What each pedestrian asks of physics per step: a short sphere sweep ahead and a probe ray.
 void BM_PedestrianQueries(benchmark::State& state) {
@@ -121,5 +140,6 @@ int main(int argc, char** argv) {
       {{"BM_PhysicsStep/kinematic:1000/dynamic:50/touching:0", "BM_PhysicsStep/kinematic:0/dynamic:50/touching:0"},
        {"BM_PhysicsStep/kinematic:1000/dynamic:50/touching:1", "BM_PhysicsStep/kinematic:1000/dynamic:50/touching:0"},
        {"BM_PhysicsStep/kinematic:1000/dynamic:50/touching:0", "BM_PhysicsStep/kinematic:0/dynamic:0/touching:0"},
+       {"BM_WalkerTriggers/movingOnly:0", "BM_WalkerTriggers/movingOnly:1"},
        {"BM_SlidingBodies/far:1000", "BM_SlidingBodies/far:0"}});
 }

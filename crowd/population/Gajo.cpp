@@ -55,12 +55,14 @@ void Gajo::initializeGajo() {
 
   // The capsule is a trigger while the pedestrian walks: a solid kinematic body would stop a
   // vehicle dead. A vehicle that enters it knocks the pedestrian, whose capsule then turns solid
-  // (see Navigation).
+  // (see Navigation). Only a moving body can knock, so the trigger senses moving bodies alone:
+  // the ground, the buildings and the other walkers never pair with it.
   auto* capsule = gameObject()->AddComponent<engine::CapsuleCollider>();
   capsule->SetCenter({0, 1, 0});
   capsule->SetRadius(0.5f);
   capsule->SetHeight(2);
   capsule->SetIsTrigger(true);
+  capsule->SetSensesMovingBodiesOnly(true);
 
   WalkerAI* w = gameObject()->AddComponent<WalkerAI>();
   walker = w;

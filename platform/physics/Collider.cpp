@@ -24,6 +24,12 @@ void Collider::SetIsTrigger(bool value) {
   Changed();
 }
 
+void Collider::SetSensesMovingBodiesOnly(bool value) {
+  if (sensesMovingBodiesOnly_ == value) return;
+  sensesMovingBodiesOnly_ = value;
+  Changed();
+}
+
 Rigidbody* Collider::attachedRigidbody() const { return slot_ ? slot_->attachedBody() : nullptr; }
 
 ColliderShape Collider::worldShape() const {

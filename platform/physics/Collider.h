@@ -26,6 +26,12 @@ class Collider : public Behaviour {
   bool isTrigger() const { return isTrigger_; }
   /// Makes the collider a trigger or a solid.
   void SetIsTrigger(bool value);
+  /// True for a trigger that senses moving bodies only (default false).
+  bool sensesMovingBodiesOnly() const { return sensesMovingBodiesOnly_; }
+  /// Makes a trigger sense only the colliders of non-kinematic rigid bodies: static colliders,
+  /// kinematic bodies and the triggers riding them never pair with it, so it costs nothing among
+  /// the scenery and other walkers. A solid collider ignores the setting.
+  void SetSensesMovingBodiesOnly(bool value);
   /// The rigid body this collider moves with; null for a static collider or one not in the world.
   Rigidbody* attachedRigidbody() const;
   /// The shape where the object's transform places it now (the world's copy is synced each step).
@@ -48,7 +54,11 @@ class Collider : public Behaviour {
  protected:
   Collider() = default;
   /// Copies configuration; the copy joins the world when it is enabled.
-  Collider(const Collider& other) : Behaviour(other), center_(other.center_), isTrigger_(other.isTrigger_) {}
+  Collider(const Collider& other)
+      : Behaviour(other),
+        center_(other.center_),
+        isTrigger_(other.isTrigger_),
+        sensesMovingBodiesOnly_(other.sensesMovingBodiesOnly_) {}
   /// The shape's kind and dimensions under the object's scale (centre and rotation are set by worldShape).
   virtual ColliderShape ScaledShape(const Vector3& scale) const = 0;
   /// Tells the physics world the shape's configuration changed.
@@ -59,6 +69,7 @@ class Collider : public Behaviour {
   friend class ContactTracker;
   Vector3 center_{0, 0, 0};
   bool isTrigger_ = false;
+  bool sensesMovingBodiesOnly_ = false;
   ColliderSlot* slot_ = nullptr;
 };
 

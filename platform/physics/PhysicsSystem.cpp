@@ -35,14 +35,27 @@ const BodySlot* OwnerOf(const btCollisionObject* o) {
   return nullptr;
 }
 
-// Keeps static objects from pairing with each other and a body's parts from pairing among themselves.
+// Whether object o can touch anything owned by other (null: a static collider): a body without
+// solid parts touches nothing, and a trigger sensing moving bodies only meets dynamic bodies' parts.
+bool Meets(const btCollisionObject* o, const BodySlot* other) {
+  if (o->getUserIndex() == kBodyObjectTag) return !static_cast<const BodySlot*>(o->getUserPointer())->solids.empty();
+  if (o->getUserIndex() != kColliderObjectTag) return true;
+  const Collider* c = static_cast<const ColliderSlot*>(o->getUserPointer())->collider;
+  return !c->isTrigger() || !c->sensesMovingBodiesOnly() || (other && !other->component->isKinematic());
+}
+
+// Keeps static objects from pairing with each other, a body's parts from pairing among themselves,
+// and pairs that can never touch out of the narrow phase. Pairs are judged when their bounds first
+// overlap; a body that changes kind is put into the world again, so its pairs are judged anew.
 struct PairFilter final : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
       return false;
-    const BodySlot* b0 = OwnerOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
-    const BodySlot* b1 = OwnerOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
-    return !b0 || b0 != b1;
+    const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    const BodySlot* b0 = OwnerOf(o0);
+    const BodySlot* b1 = OwnerOf(o1);
+    return (!b0 || b0 != b1) && Meets(o0, b1) && Meets(o1, b0);
   }
 };
 
@@ -395,6 +408,16 @@ void PhysicsSystem::SetKinematic(BodySlot* b, bool kinematic) {
   body->setInterpolationWorldTransform(body->getWorldTransform());
   body->setInterpolationLinearVelocity(body->getLinearVelocity());
   body->setInterpolationAngularVelocity(body->getAngularVelocity());
+  // Triggers sensing moving bodies only pair with it, or stop, by its new kind.
+  btDiscreteDynamicsWorld& world = bullet_->world;
+  if (body->getWorldArrayIndex() >= 0) {
+    world.removeRigidBody(body);
+    world.addRigidBody(body, kDynamicGroup, kDynamicMask);
+  }
+  for (ColliderSlot* s : b->triggers) {
+    world.removeCollisionObject(s->object.get());
+    AddObjectToWorld(s);
+  }
 }
 
 void PhysicsSystem::MoveBody(BodySlot* b, bool carryVelocity) { Teleport(b, carryVelocity, true); }
@@ -517,14 +540,17 @@ float PhysicsSystem::Reach(const Vector3& origin) const {
 }
 
 template <typename F>
-void PhysicsSystem::ForEachSlot(const std::vector<const btCollisionObject*>& objects, F&& f) {
-  for (const btCollisionObject* o : objects) {
-    if (o->getUserIndex() == kBodyObjectTag) {
-      for (ColliderSlot* s : static_cast<const BodySlot*>(o->getUserPointer())->solids) f(s);
-    } else if (o->getUserIndex() == kColliderObjectTag) {
-      f(static_cast<ColliderSlot*>(o->getUserPointer()));
-    }
+void PhysicsSystem::ForEachSlot(const btCollisionObject* o, F&& f) {
+  if (o->getUserIndex() == kBodyObjectTag) {
+    for (ColliderSlot* s : static_cast<const BodySlot*>(o->getUserPointer())->solids) f(s);
+  } else if (o->getUserIndex() == kColliderObjectTag) {
+    f(static_cast<ColliderSlot*>(o->getUserPointer()));
   }
+}
+
+template <typename F>
+void PhysicsSystem::ForEachSlot(const std::vector<const btCollisionObject*>& objects, F&& f) {
+  for (const btCollisionObject* o : objects) ForEachSlot(o, f);
 }
 
 template <typename F>
@@ -630,8 +656,14 @@ int PhysicsSystem::SphereCast(const Vector3& origin, float radius, const Vector3
     QueryTriggerInteraction triggers;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       if (!ConvexResultCallback::needsCollision(proxy)) return false;
+      const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      // Objects none of whose colliders the query accepts need no sweep (as the ground under a
+      // sweep for walkers only).
+      bool wanted = false;
+      ForEachSlot(o, [&](const ColliderSlot* part) { wanted = wanted || system->Accepts(part, mask, triggers); });
+      if (!wanted) return false;
       // Single colliders already hit at the start need no sweep.
-      const ColliderSlot* s = ColliderSlot::SingleOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      const ColliderSlot* s = ColliderSlot::SingleOf(o);
       for (size_t i = 0; s && i < starts; ++i)
         if ((*out)[i].collider == s->collider) return false;
       return true;

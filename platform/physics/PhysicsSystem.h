@@ -101,6 +101,8 @@ class PhysicsSystem final : public EngineSystem {
   ColliderShape QueryShape(const ColliderSlot* s) const;
   float Reach(const Vector3& origin) const;
   template <typename F>
+  static void ForEachSlot(const btCollisionObject* o, F&& f);
+  template <typename F>
   static void ForEachSlot(const std::vector<const btCollisionObject*>& objects, F&& f);
   template <typename F>
   void ForEachCandidate(const Vector3& min, const Vector3& max, F&& f);

@@ -295,6 +295,52 @@ TEST_F(Contact, PostStepListenersRunAfterEachStepsCallbacks) {
   EXPECT_GE(log.Count("probe failed"), 1);
 }
 
+// A walker's trigger that senses moving bodies only: the ground, a neighbour walker and a parked
+// (kinematic) car never reach it; a moving car does, and a car that parks inside it leaves it,
+// one that starts moving inside it enters.
+TEST_F(Contact, ATriggerSensingMovingBodiesOnlyHearsOfDynamicBodiesAlone) {
+  GameObject* car = nullptr;
+  GameObject* parked = nullptr;
+  auto walker = [](const std::string& name, const Vector3& at) {
+    GameObject* w = Box(name, at);
+    w->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* capsule = w->GetComponent<BoxCollider>();
+    capsule->SetIsTrigger(true);
+    capsule->SetSensesMovingBodiesOnly(true);
+    return w;
+  };
+  LoadBuiltScene([&] {
+    Box("Ground", {0, -0.5f, 0}, {40, 0.2f, 40});
+    walker("Walker", {0, 0, 0});
+    walker("Neighbour", {0.5f, 0, 0});
+    parked = Box("Parked", {0, 0, 0.9f});
+    parked->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    car = Box("Car", {-4, 0.3f, -0.6f});  // above the ground, beside the parked car
+    auto* rb = car->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetVelocity({8, 0, 0});
+  });
+  Frames(1);
+  Seconds(0.5);
+  EXPECT_EQ(CountOf("Walker TriggerEnter Car"), 1);
+  EXPECT_EQ(CountOf("Car TriggerEnter Walker"), 1);
+  for (const char* quiet : {"Ground", "Neighbour", "Parked"}) {
+    EXPECT_EQ(CountOf(std::string("Walker TriggerEnter ") + quiet), 0) << quiet;
+    EXPECT_EQ(CountOf(std::string(quiet) + " TriggerEnter Walker"), 0) << quiet;
+  }
+
+  // The car stops inside the walker and parks; the parked car drives off.
+  car->transform()->SetPosition({0, 0.3f, -0.6f});
+  car->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+  Frames(2);
+  Contacts().clear();
+  car->GetComponent<Rigidbody>()->SetIsKinematic(true);
+  parked->GetComponent<Rigidbody>()->SetIsKinematic(false);
+  Frames(3);
+  EXPECT_EQ(CountOf("Walker TriggerExit Car"), 1);
+  EXPECT_EQ(CountOf("Walker TriggerEnter Parked"), 1);
+}
+
 // Whatever a callback or a listener throws, std::exception or not, is logged and the steps go on.
 TEST_F(Contact, AThrowingCallbackOrListenerIsLoggedAndTheStepsGoOn) {
   struct Spiky : MonoBehaviour {
