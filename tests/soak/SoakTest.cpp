@@ -3,10 +3,11 @@
 // counts the population and the engine (tests/soak/PopulationCensus.h) and reads the process's
 // memory. No position may be NaN, infinite or far outside the city at any time; once generation is
 // over (the warm-up) the population keeps its size — 2,000 citizens, alive or walking to their
-// cemetery as zombies, no empty slot — and the pedestrians, workers, objects, navigation agents
-// and physics objects keep their counts; routines and invokes stay within what the population
-// held at the end of the warm-up; resident memory and the heap in use stay within a few percent
-// of their warm-up readings; and no error or exception is logged.
+// cemetery as zombies, no empty slot — and the pedestrians, workers, objects and navigation agents
+// keep their counts, the physics objects theirs but for traffic cars waiting off the road; routines
+// and invokes stay within what the population held at the end of the warm-up; resident memory and
+// the heap in use stay within a few percent of their warm-up readings; and no error or exception
+// is logged.
 //
 // SIRENS_SOAK_MINUTES sets the length in simulated minutes (default 5) and SIRENS_SOAK_CITIZENS the
 // population (default 2,000): ctest's `soak.ci` runs 400 citizens for five minutes in continuous
@@ -57,6 +58,10 @@ constexpr size_t kFlatSlackBytes = size_t{2} << 20;
 // Share by which routines and invokes may exceed their warm-up figures: each citizen's clock is a
 // routine that comes and goes with its life cycle, so the count breathes a little.
 constexpr double kSchedulerShare = 0.10;
+// Share by which the physics world's objects may exceed their warm-up count: a traffic car stuck in
+// the way is taken off the road, out of the world, until a free place is found for it, so a reading
+// taken while one waits counts its body and triggers short.
+constexpr double kTrafficShare = 0.02;
 
 // What a soak runs: SIRENS_SOAK_CITIZENS adults (default 2,000) for SIRENS_SOAK_MINUTES simulated
 // minutes (default 5).
@@ -140,7 +145,7 @@ void CheckReading(const Reading& r, const std::optional<Reading>& warm, size_t c
                  "population size", r.minute, c.Line());
   findings.Check(c.pedestrians == w.pedestrians && c.workers == w.workers, "pedestrian count", r.minute,
                  engine::Str(c.Line(), " (warm-up: ", w.Line(), ")"));
-  findings.Check(c.objects == w.objects && c.agents == w.agents && c.physicsObjects == w.physicsObjects,
+  findings.Check(c.objects == w.objects && c.agents == w.agents && Within(c.physicsObjects, w.physicsObjects, kTrafficShare),
                  "engine object count", r.minute, engine::Str(c.Line(), " (warm-up: ", w.Line(), ")"));
   findings.Check(Within(c.routines, w.routines, kSchedulerShare) && Within(c.invokes, w.invokes, kSchedulerShare),
                  "routines or invokes", r.minute, engine::Str(c.Line(), " (warm-up: ", w.Line(), ")"));
