@@ -1,7 +1,8 @@
 // The cost of a gameplay level: fire-truck level 4 (a long drive through the middle of the city,
 // the autopilot at the wheel) with its population walking the pavements, headless and drawn into
 // the benchmark window; and the same level headless without its population, so the population's
-// own share shows. DesktopBench.cpp's main prints the ratios.
+// own share shows. The drawn frame runs once more split by pass. DesktopBench.cpp's main prints
+// the ratios.
 #include "bench/desktop/BenchWindow.h"
 #include "bench/support/BenchScene.h"
 
@@ -58,11 +59,13 @@ void BM_GamePlayFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_GamePlayFrameHeadless)->ArgName("population")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Drawn; with split (range 1) each pass is waited for and timed, which slows the frame a little.
 void BM_GamePlayFrameDrawn(benchmark::State& state) {
   int frames = 0;
-  sirens::bench::RunDrawn(state, [] { StartGamePlay(false); }, [&] { GamePlayFrame(state, frames); });
+  sirens::bench::RunDrawn(
+      state, [] { StartGamePlay(false); }, [&] { GamePlayFrame(state, frames); }, state.range(0) != 0);
   Autopilot::engaged = false;
 }
-BENCHMARK(BM_GamePlayFrameDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GamePlayFrameDrawn)->ArgName("split")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

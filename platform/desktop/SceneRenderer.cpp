@@ -132,7 +132,7 @@ engine::Light* SceneRenderer::FindLight() {
   return nullptr;
 }
 
-void SceneRenderer::DrawShapes(Copies& copies) {
+void SceneRenderer::DrawShapes(Copies& copies, PassProfile& profile) {
   using engine::PrimitiveType;
   // The eye-space mirror of ViewMatrix turns outward faces clockwise on the screen. Closed shapes
   // skip their back faces; planes and quads are seen from both sides.
@@ -143,6 +143,7 @@ void SceneRenderer::DrawShapes(Copies& copies) {
     if (type == PrimitiveType::Plane || type == PrimitiveType::Quad) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
     meshes_[i].DrawCopies(copies[i]);
+    profile.CountDraw(meshes_[i].triangles() * (copies[i].size() / GlMesh::kCopyFloats));
   }
   glDisable(GL_CULL_FACE);
 }
@@ -193,10 +194,11 @@ void SceneRenderer::SortCopies(const glm::mat4& viewProjection, const glm::vec3&
   for (const Blended& b : blendedFound_) AddCopy(blended_[b.mesh], b.found.model, b.found.colour, b.found.glow);
 }
 
-void SceneRenderer::Draw(int width, int height) {
+void SceneRenderer::Draw(int width, int height, PassProfile& profile) {
   engine::Camera* camera = engine::Camera::Current();
   engine::Light* light = FindLight();
 
+  profile.Begin(DrawPass::Clear);
   glViewport(0, 0, width, height);
   // The sky covers every pixel nothing stands on; a plain background is the clear colour.
   const bool plain = camera && camera->clearFlags != engine::CameraClearFlags::Skybox;
@@ -235,21 +237,30 @@ void SceneRenderer::Draw(int width, int height) {
   program_.Use();
   lighting_.Apply(lighting);
   glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  profile.Begin(DrawPass::Sort);
   SortCopies(viewProjection, lighting.eye, pointScale);
+  profile.Begin(DrawPass::Opaque);
   // Every mesh's copies in one draw, and the figures; opaque shapes first, nearest first so that
   // the depth test turns away the hidden pixels before they are shaded, and see-through ones after
   // them to blend over what lies behind.
-  DrawShapes(opaque_);
-  figures_.Draw(viewProjection, lighting, pointScale, engine::Time::deltaTime());
+  DrawShapes(opaque_, profile);
+  profile.Begin(DrawPass::Figures);
+  figures_.Draw(viewProjection, lighting, pointScale, engine::Time::deltaTime(), profile);
   // The sky only where nothing stands, so its pixels are shaded once; see-through shapes and
   // particles blend over it.
-  if (sky) sky_.Draw(glm::inverse(viewProjection), background, lightDirection, light != nullptr);
+  profile.Begin(DrawPass::Sky);
+  if (sky) {
+    sky_.Draw(glm::inverse(viewProjection), background, lightDirection, light != nullptr);
+    profile.CountDraw(1);
+  }
+  profile.Begin(DrawPass::Blended);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   program_.Use();
-  DrawShapes(blended_);
+  DrawShapes(blended_, profile);
 
-  particles_.Draw(engine::ParticleSystemManager::Get().systems(), viewProjection, pointScale);
+  profile.Begin(DrawPass::Particles);
+  particles_.Draw(engine::ParticleSystemManager::Get().systems(), viewProjection, pointScale, profile);
   glBindVertexArray(0);
   glUseProgram(0);
   glDisable(GL_DEPTH_TEST);

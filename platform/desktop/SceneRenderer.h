@@ -10,6 +10,7 @@
 #include "platform/desktop/GlMesh.h"
 #include "platform/desktop/GlProgram.h"
 #include "platform/desktop/ParticlePass.h"
+#include "platform/desktop/PassProfile.h"
 #include "platform/desktop/SceneLighting.h"
 #include "platform/desktop/SkyPass.h"
 #include "platform/engine/Camera.h"
@@ -31,8 +32,9 @@ class SceneRenderer {
   /// Compiles the shaders and uploads the primitive meshes.
   SceneRenderer();
 
-  /// Clears the viewport of width × height pixels and draws the scene into it.
-  void Draw(int width, int height);
+  /// Clears the viewport of width × height pixels and draws the scene into it, each pass
+  /// measured by profile.
+  void Draw(int width, int height, PassProfile& profile);
 
  private:
   static constexpr size_t kShapes = 6;  // engine::PrimitiveType's
@@ -45,8 +47,8 @@ class SceneRenderer {
   engine::Light* FindLight();
   // Fills the copies to draw from the enabled renderers, leaving out those outside the view.
   void SortCopies(const glm::mat4& viewProjection, const glm::vec3& eye, float pointScale);
-  // Draws each mesh's copies with the bound program.
-  void DrawShapes(Copies& copies);
+  // Draws each mesh's copies with the bound program, counting the draws in profile.
+  void DrawShapes(Copies& copies, PassProfile& profile);
 
   GlProgram program_;
   SceneLighting::Uniforms lighting_;

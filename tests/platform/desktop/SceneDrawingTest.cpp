@@ -26,6 +26,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -258,6 +259,42 @@ TEST_F(SceneDrawingTest, TheCloseButtonAsksTheSessionToQuit) {
   SDL_PushEvent(&e);
   system.PumpEvents();
   EXPECT_TRUE(Application::isQuitRequested());
+}
+
+TEST_F(SceneDrawingTest, TheFrameIsSplitByPassWithItsDrawsTrianglesAndPixels) {
+  DrawScene([] {
+    CameraAndLight();
+    Box("Left", {-1, 0, 6}, Color::Red());
+    Box("Right", {1, 0, 6}, Color::Green());
+    Box("Glass", {0, 0, 5}, Color{0, 0, 1, 0.5f});
+    Widget<Image>("Panel", NewCanvas(), {0, 0}, {200, 100});
+  });
+  desktop::PassProfile& profile = *system.profile();
+  profile.SetOn(true);
+  Redraw();
+  system.Present();
+  ASSERT_EQ(profile.frames(), 1u);
+  const auto& pass = profile.totals();
+  const auto at = [&](desktop::DrawPass p) { return pass[static_cast<size_t>(p)]; };
+  // Both solid cubes in one instanced draw, the see-through one in a draw of its own.
+  EXPECT_EQ(at(desktop::DrawPass::Opaque).draws, 1u);
+  EXPECT_EQ(at(desktop::DrawPass::Opaque).triangles, 24u);
+  EXPECT_EQ(at(desktop::DrawPass::Blended).draws, 1u);
+  EXPECT_EQ(at(desktop::DrawPass::Blended).triangles, 12u);
+  EXPECT_EQ(at(desktop::DrawPass::Sky).draws, 0u);  // a solid background has no sky
+  EXPECT_GE(at(desktop::DrawPass::Canvas).draws, 1u);
+  // A unit cube's front face 5.5 m away covers (360 / tan 30° / 5.5)² pixels, and a sliver of its
+  // side shows; the panel 200 × 100 of the reference canvas's, at the window's own scale.
+  const double cube = std::pow(360 / std::tan(30 * Mathf::Deg2Rad) / 5.5, 2);
+  EXPECT_NEAR(static_cast<double>(at(desktop::DrawPass::Opaque).pixels), 2.2 * cube, 0.2 * cube);
+  EXPECT_NEAR(static_cast<double>(at(desktop::DrawPass::Canvas).pixels), 20000, 2000);
+  EXPECT_GT(at(desktop::DrawPass::Opaque).seconds, 0.0);
+  // Counting goes on with the timing off.
+  profile.SetOn(false);
+  Redraw();
+  system.Present();
+  EXPECT_EQ(profile.frames(), 0u);
+  EXPECT_EQ(profile.lastFrame()[static_cast<size_t>(desktop::DrawPass::Opaque)].triangles, 24u);
 }
 
 TEST_F(SceneDrawingTest, OnceItsBuffersHaveGrownAFrameIsDrawnWithoutAllocating) {
