@@ -200,11 +200,13 @@ void SceneRenderer::Draw(int width, int height, PassProfile& profile) {
 
   profile.Begin(DrawPass::Clear);
   glViewport(0, 0, width, height);
-  // The sky covers every pixel nothing stands on; a plain background is the clear colour.
-  const bool plain = camera && camera->clearFlags != engine::CameraClearFlags::Skybox;
-  const engine::Color clear = plain ? camera->backgroundColor : engine::Color::Black();
+  // The sky covers every pixel nothing stands on, so under a sky only the depth is cleared: writing
+  // the colour of every pixel once more is a share of a software-drawn frame. A plain background
+  // is the clear colour.
+  const bool sky = camera && camera->clearFlags == engine::CameraClearFlags::Skybox && width > 0 && height > 0;
+  const engine::Color clear = camera && !sky ? camera->backgroundColor : engine::Color::Black();
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!camera || width <= 0 || height <= 0) return;
 
   const glm::mat4 viewProjection =
@@ -213,7 +215,6 @@ void SceneRenderer::Draw(int width, int height, PassProfile& profile) {
       ViewMatrix(camera->transform());
   const engine::Vector3 lightDirection = light ? light->transform()->forward() : engine::Vec3::down;
   const engine::Color& background = camera->backgroundColor;
-  const bool sky = !plain;
 
   // Opaque surfaces replace what lies behind them, so blending stays off until the see-through
   // ones: reading back every covered pixel is much of what a software-drawn frame costs.
