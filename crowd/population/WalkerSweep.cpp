@@ -13,14 +13,16 @@
 
 namespace crowd {
 
+using engine::Vector2;
 using engine::Vector3;
 namespace Vec3 = engine::Vec3;
 
 namespace {
 // Cells of 2 m hold a pedestrian or two on a busy pavement; a probe of a metre or so reads four.
 constexpr float kCell = 2;
-// Every box read reaches this much farther than it must, against the rounding of cell bounds.
-constexpr float kSlack = 0.25f;
+// Every box read reaches this much farther than it must, against the rounding of cell bounds; a
+// capsule passed over from above clears the probe by at least kGrazing more than the exact test needs.
+constexpr float kSlack = 0.25f, kGrazing = 1e-3f;
 }  // namespace
 
 WalkerSweep::WalkerSweep() : grid_(kCell) {}
@@ -55,22 +57,35 @@ void WalkerSweep::Refresh() {
     const engine::ColliderShape shape = c->worldShape();
     Vector3 a, b;
     shape.Segment(a, b);
-    reach_ = std::max(reach_, shape.radius + 0.5f * std::max(std::fabs(a.x - b.x), std::fabs(a.z - b.z)));
-    filed_.push_back({c, shape, engine::LayerMask::BitOf(c->gameObject()->layer)});
+    const float reach = shape.radius + 0.5f * std::hypot(a.x - b.x, a.z - b.z);
+    reach_ = std::max(reach_, reach);
+    filed_.push_back({c, shape, reach, engine::LayerMask::BitOf(c->gameObject()->layer), c->isTrigger()});
     centres_.push_back(shape.center);
   }
   grid_.Build(centres_.size(), [&](size_t i) { return engine::CrowdGrid::Item{static_cast<int>(i), &centres_[i].x, 0}; });
 }
 
 template <typename Visit>
-void WalkerSweep::Near(const Vector3& min, const Vector3& max, const Visit& visit) const {
-  const float range = 0.5f * std::max(max.x - min.x, max.z - min.z) + reach_ + kSlack;
-  const float middle[3] = {0.5f * (min.x + max.x), 0, 0.5f * (min.z + max.z)};
-  grid_.Query(middle, range, [&](int id, const float*, float) { visit(filed_[static_cast<size_t>(id)]); });
+void WalkerSweep::Near(const Vector3& from, const Vector3& to, float radius, const Visit& visit) const {
+  const Vector3 lo = glm::min(from, to), hi = glm::max(from, to);
+  const float range = 0.5f * std::max(hi.x - lo.x, hi.z - lo.z) + radius + reach_ + kSlack;
+  const float middle[3] = {0.5f * (lo.x + hi.x), 0, 0.5f * (lo.z + hi.z)};
+  // Seen from above, a capsule farther from the probe's track than the probe's radius and its own
+  // reach cannot be touched: most candidates of a cell go without an exact test.
+  const Vector2 a{from.x, from.z}, ab = Vector2{to.x, to.z} - a;
+  const float length2 = glm::dot(ab, ab);
+  grid_.Query(middle, range, [&](int id, const float* p, float) {
+    const Filed& f = filed_[static_cast<size_t>(id)];
+    const Vector2 ap = Vector2{p[0], p[2]} - a;
+    const float t = length2 > 0 ? std::clamp(glm::dot(ap, ab) / length2, 0.0f, 1.0f) : 0.0f;
+    const Vector2 off = ap - ab * t;
+    const float clear = radius + f.reach + kGrazing;
+    if (glm::dot(off, off) <= clear * clear) visit(f);
+  });
 }
 
 bool WalkerSweep::Seen(const Filed& f, int layerMask) {
-  return (layerMask & f.layerBit) != 0 && (!f.collider->isTrigger() || engine::Physics::queriesHitTriggers());
+  return (layerMask & f.layerBit) != 0 && (!f.trigger || engine::Physics::queriesHitTriggers());
 }
 
 int WalkerSweep::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
@@ -80,10 +95,8 @@ int WalkerSweep::SphereCast(const Vector3& origin, float radius, const Vector3& 
   if (Vec3::SqrMagnitude(dir) == 0 || !(maxDistance >= 0)) return 0;
   radius = std::max(radius, 1e-4f);
   Refresh();
-  const Vector3 end = origin + dir * maxDistance;
-  const Vector3 lo = glm::min(origin, end) - Vector3(radius), hi = glm::max(origin, end) + Vector3(radius);
   swept_.clear();
-  Near(lo, hi, [&](const Filed& f) {
+  Near(origin, origin + dir * maxDistance, radius, [&](const Filed& f) {
     if (!Seen(f, layerMask)) return;
     engine::RaycastHit h;
     h.collider = f.collider;
@@ -119,9 +132,8 @@ bool WalkerSweep::Raycast(const Vector3& origin, const Vector3& direction, float
   const Vector3 dir = Vec3::Normalized(direction);
   if (Vec3::SqrMagnitude(dir) == 0 || !(maxDistance > 0)) return false;
   Refresh();
-  const Vector3 end = origin + dir * maxDistance;
   bool met = false;
-  Near(glm::min(origin, end), glm::max(origin, end), [&](const Filed& f) {
+  Near(origin, origin + dir * maxDistance, 0, [&](const Filed& f) {
     float t0 = 0, t1 = 0;
     met = met || (Seen(f, layerMask) && f.shape.LineInterval(origin, dir, t0, t1) && t0 > 0 && t0 <= maxDistance);
   });

@@ -45,13 +45,16 @@ class WalkerSweep {
   struct Filed {
     engine::CapsuleCollider* collider;
     engine::ColliderShape shape;
+    float reach;  // how far the capsule reaches from its centre, seen from above
     int layerBit;
+    bool trigger;
   };
   // Files the capsules again when the physics step, the population or a position changed.
   void Refresh();
-  // Calls visit(filed) for every capsule whose bounds may reach the box [min, max] (x and z).
+  // Calls visit(filed) for every capsule that a probe of radius from `from` to `to` may touch
+  // (and for a few that it does not).
   template <typename Visit>
-  void Near(const engine::Vector3& min, const engine::Vector3& max, const Visit& visit) const;
+  void Near(const engine::Vector3& from, const engine::Vector3& to, float radius, const Visit& visit) const;
   // Whether a query on layerMask sees this capsule.
   static bool Seen(const Filed& f, int layerMask);
 
@@ -59,7 +62,7 @@ class WalkerSweep {
   std::vector<Filed> filed_;
   std::vector<engine::Vector3> centres_;  // filed_'s centres, which the grid points at
   std::vector<engine::RaycastHit> swept_;  // scratch: a sweep's hits past its start, reused
-  float reach_ = 0;                       // the farthest any filed capsule reaches from its centre (x, z)
+  float reach_ = 0;                        // the farthest any filed capsule reaches from its centre (x, z)
   bool built_ = false;
   uint64_t frame_ = 0, changesSeen_ = 0;
   float fixedTime_ = 0;
