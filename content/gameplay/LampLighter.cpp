@@ -19,7 +19,7 @@ namespace {
 // What a lit lamp gives off, by the lamp's name in the builders.
 const Color kStreetGlow{1, 0.85f, 0.55f, 1}, kHeadGlow{1, 0.95f, 0.75f, 1}, kTailGlow{0.9f, 0.1f, 0.05f, 1};
 // A street lamp's pool of light: across, and how see-through (its glow is a share of the lamp's).
-constexpr float kPoolAcross = 7, kPoolAlpha = 0.22f, kPoolGlow = 0.35f;
+constexpr float kPoolAcross = 7, kPoolAlpha = 0.25f, kPoolGlow = 0.8f;
 // The pavement's top, where a pool lies.
 constexpr float kPavementTop = 0.17f;
 // A head lamp's beam: reaching ahead, across, pitched down by degrees to meet the road, see-through.
