@@ -1,5 +1,6 @@
 #include "platform/desktop/SceneRenderer.h"
 
+#include "platform/engine/Atmosphere.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Text.h"
@@ -214,7 +215,12 @@ void SceneRenderer::Draw(int width, int height, PassProfile& profile) {
                        camera->nearClipPlane, camera->farClipPlane) *
       ViewMatrix(camera->transform());
   const engine::Vector3 lightDirection = light ? light->transform()->forward() : engine::Vec3::down;
+  // The sky and weather travel with the sun; without them the sky is made from the background.
+  const engine::Atmosphere* air = light ? light->GetComponent<engine::Atmosphere>() : nullptr;
+  if (air && !air->enabled()) air = nullptr;
   const engine::Color& background = camera->backgroundColor;
+  const engine::Color zenith = air ? air->zenith : background;
+  const engine::Color horizon = air ? air->horizon : SkyPass::Horizon(background);
 
   // Opaque surfaces replace what lies behind them, so blending stays off until the see-through
   // ones: reading back every covered pixel is much of what a software-drawn frame costs.
@@ -222,15 +228,20 @@ void SceneRenderer::Draw(int width, int height, PassProfile& profile) {
   glDisable(GL_BLEND);
   const engine::Color lc = light ? light->color : engine::Color::Black();
   const float strength = light ? light->intensity * (1.0f - kAmbient) : 0.0f;
-  const float ambient = light ? kAmbient : 1.0f;  // an unlit scene shows its flat colours
-  const engine::Color fog = sky ? SkyPass::Horizon(background) : background;
+  // An unlit scene shows its flat colours.
+  const glm::vec3 ambient = !light ? glm::vec3(1.0f) : air ? glm::vec3(air->ambient.r, air->ambient.g, air->ambient.b)
+                                                           : glm::vec3(kAmbient);
+  const engine::Color fog = sky ? horizon : background;
+  const float hazeEnd = air && air->hazeDistance > 0 ? std::min(air->hazeDistance, camera->farClipPlane)
+                                                     : camera->farClipPlane;
   SceneLighting lighting;
   lighting.lightDirection = lightDirection;
   lighting.lightColor = glm::vec3(lc.r, lc.g, lc.b) * strength;
-  lighting.ambient = glm::vec3(ambient);
+  lighting.ambient = ambient;
+  lighting.wetness = air ? air->wetness : 0.0f;
   lighting.eye = camera->transform()->position();
   lighting.fog = {fog.r, fog.g, fog.b};
-  lighting.fogRange = {camera->farClipPlane * kFogStart, camera->farClipPlane};
+  lighting.fogRange = {hazeEnd * kFogStart, hazeEnd};
 
   // Pixels one metre covers at one metre's distance.
   const float pointScale = static_cast<float>(height) / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
@@ -251,7 +262,7 @@ void SceneRenderer::Draw(int width, int height, PassProfile& profile) {
   // particles blend over it.
   profile.Begin(DrawPass::Sky);
   if (sky) {
-    sky_.Draw(glm::inverse(viewProjection), background, lightDirection, light != nullptr);
+    sky_.Draw(glm::inverse(viewProjection), zenith, horizon, lightDirection, !light ? 0.0f : air ? air->sunGlow : 1.0f);
     profile.CountDraw(1);
   }
   profile.Begin(DrawPass::Blended);
@@ -262,6 +273,10 @@ void SceneRenderer::Draw(int width, int height, PassProfile& profile) {
 
   profile.Begin(DrawPass::Particles);
   particles_.Draw(engine::ParticleSystemManager::Get().systems(), viewProjection, pointScale, profile);
+  if (air && air->rain > 0) {
+    rain_.Draw(viewProjection, lighting.eye, air->rain, engine::Time::time());
+    profile.CountDraw(1);
+  }
   glBindVertexArray(0);
   glUseProgram(0);
   glDisable(GL_DEPTH_TEST);

@@ -4,6 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Atmosphere.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
@@ -114,6 +115,41 @@ TEST_F(SceneDrawingTest, FacesTurnedToTheLightAreBrighterThanFacesTurnedAway) {
   EXPECT_GT(lit, 0.95f);
   EXPECT_GT(shaded, 0.2f);  // ambient light keeps the shade visible
   EXPECT_LT(shaded, 0.5f);
+}
+
+// The sun's atmosphere: the sky runs to its horizon colour, the shade shows its sky light, and its
+// rain falls as streaks over the view.
+TEST_F(SceneDrawingTest, TheSunsAtmosphereColoursTheSkyAndTheShadeAndBringsTheRain) {
+  const Color horizon{0.8f, 0.3f, 0.1f, 1}, ambient{0.5f, 0.1f, 0.1f, 1};
+  DrawScene([&] {
+    CameraAndLight();
+    GameObject::Find("Main Camera")->GetComponent<Camera>()->clearFlags = CameraClearFlags::Skybox;
+    GameObject* sun = GameObject::Find("Sun");
+    sun->transform()->SetEulerAngles({0, 180, 0});  // shining at the camera: the box's face is in the shade
+    auto* air = sun->AddComponent<Atmosphere>();
+    air->zenith = {0.05f, 0.05f, 0.3f, 1};
+    air->horizon = horizon;
+    air->ambient = ambient;
+    air->sunGlow = 0;
+    Box("Box", {0, 0, 5}, Color::White());
+  });
+  const Color sky = At(100, 360), shade = At(640, 360);
+  EXPECT_NEAR(sky.r, horizon.r, 0.03f);
+  EXPECT_NEAR(sky.b, horizon.b, 0.03f);
+  EXPECT_LT(At(100, 5).r, sky.r) << "darker towards the zenith";
+  EXPECT_NEAR(shade.r, ambient.r, 0.03f);
+  EXPECT_NEAR(shade.g, ambient.g, 0.03f);
+
+  auto brightPixels = [&] {
+    int bright = 0;
+    for (int y = 100; y < 290; y += 2)  // clear of the frame-rate overlay and the box
+      for (int x = 200; x < 1080; x += 2) bright += At(x, y).g > 0.4f ? 1 : 0;
+    return bright;
+  };
+  EXPECT_EQ(brightPixels(), 0);
+  GameObject::Find("Sun")->GetComponent<Atmosphere>()->rain = 1;
+  Redraw();
+  EXPECT_GT(brightPixels(), 50) << "pale streaks over the sky";
 }
 
 TEST_F(SceneDrawingTest, WithoutACameraOnlyTheClearColourIsDrawn) {
