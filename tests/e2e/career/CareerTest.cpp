@@ -124,7 +124,8 @@ TEST_P(CareerSplit, ACareerCutIntoProcessesEndsInTheSameFiles) {
   EXPECT_EQ(nlohmann::json::parse(Read(split.path() / "prefs.json")), nlohmann::json::parse(Read(whole.path() / "prefs.json")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, CareerSplit, ::testing::Values("fire", "ambulance"));
+INSTANTIATE_TEST_SUITE_P(Families, CareerSplit, ::testing::Values("fire", "ambulance"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(CareerStart, ASavedProgressThatNoCareerLeavesIsRefused) {
   TempDir data;
