@@ -59,6 +59,12 @@ int RunCommandLine(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   cli.add_flag("--free-mode", options.freeMode, "With a gameplay scene: free mode, no objectives and no clock")
       ->excludes(level);
+  cli.add_option("--time-of-day", options.timeOfDay,
+                 "With a gameplay scene: dawn, day, dusk or night instead of the level's (free mode: day)")
+      ->check(CLI::IsMember({"dawn", "day", "dusk", "night"}));
+  cli.add_option("--weather", options.weather,
+                 "With a gameplay scene: clear, rain or fog instead of the level's (free mode: clear)")
+      ->check(CLI::IsMember({"clear", "rain", "fog"}));
   CLI::Option* autopilot =
       cli.add_flag("--autopilot", options.autopilot, "With a gameplay scene: the autopilot drives the level's route");
   cli.add_flag("--career", options.career,

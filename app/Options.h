@@ -23,6 +23,8 @@ struct Options {
   int level = 0;          ///< level to start a gameplay scene at (0: as the menus left it)
   int vehicle = -1;       ///< vehicle to start it with (0-based among the mode's; -1: the first)
   bool freeMode = false;  ///< start a gameplay scene in free mode
+  std::string timeOfDay;  ///< time of day of the gameplay scene instead of the level's; empty: the level's
+  std::string weather;    ///< weather of the gameplay scene instead of the level's; empty: the level's
   bool autopilot = false; ///< the autopilot drives the level
   bool career = false;    ///< with autopilot: the careers are played through the menus
   std::filesystem::path input;   ///< input script played into the run; empty for none

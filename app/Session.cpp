@@ -8,6 +8,7 @@
 #include "app/LevelWatch.h"
 #include "content/SceneRegistry.h"
 #include "content/gameplay/GamePlayContent.h"
+#include "content/gameplay/LevelSky.h"
 #include "game/Autopilot.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/desktop/DesktopSession.h"
@@ -161,6 +162,11 @@ int RunSession(const Options& options) {
   if (mode < 0 && (options.level > 0 || options.vehicle >= 0 || options.freeMode || (options.autopilot && !options.career)))
     return Refuse("--level, --vehicle, --free-mode and --autopilot start a level: use them with --scene GamePlay_Fire "
                   "or --scene GamePlay_Ambulance");
+  if (mode < 0 && !options.career && (!options.timeOfDay.empty() || !options.weather.empty()))
+    return Refuse("--time-of-day and --weather set a level's sky: use them with --scene GamePlay_Fire or "
+                  "--scene GamePlay_Ambulance (or --autopilot --career)");
+  content::LevelSky::chosenTime = content::LevelSky::TimeNamed(options.timeOfDay);
+  content::LevelSky::chosenWeather = content::LevelSky::WeatherNamed(options.weather);
   InputScript script;
   std::string error;
   if (!options.input.empty() && !InputScript::Load(options.input, script, error)) return Refuse(error);

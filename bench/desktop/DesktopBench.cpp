@@ -114,6 +114,8 @@ int main(int argc, char** argv) {
                                        {"BM_Walkers1000FiguresHeadless", "BM_Walkers1000BareHeadless"},
                                        {"BM_Walkers1000FiguresDrawn", "BM_Walkers1000CapsulesDrawn"},
                                        {"BM_Walkers1000FiguresDrawn", "BM_Walkers1000FiguresHeadless"},
-                                       {"BM_GamePlayFrameDrawn", "BM_GamePlayFrameHeadless/population:1"},
-                                       {"BM_GamePlayFrameHeadless/population:1", "BM_GamePlayFrameHeadless/population:0"}});
+                                       {"BM_GamePlayFrameDrawn/split:0", "BM_GamePlayFrameHeadless/population:1"},
+                                       {"BM_GamePlayFrameHeadless/population:1", "BM_GamePlayFrameHeadless/population:0"},
+                                       {"BM_GamePlayFrameDrawnInSky/sky:1", "BM_GamePlayFrameDrawn/split:0"},
+                                       {"BM_GamePlayFrameDrawnInSky/sky:2", "BM_GamePlayFrameDrawn/split:0"}});
 }

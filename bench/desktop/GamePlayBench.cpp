@@ -1,11 +1,13 @@
 // The cost of a gameplay level: fire-truck level 4 (a long drive through the middle of the city,
 // the autopilot at the wheel) with its population walking the pavements, headless and drawn into
 // the benchmark window; and the same level headless without its population, so the population's
-// own share shows. DesktopBench.cpp's main prints the ratios.
+// own share shows. The drawn frame runs once more split by pass, and the level is drawn at night
+// (its lamps lit) and in the rain, against the clear day. DesktopBench.cpp's main prints the ratios.
 #include "bench/desktop/BenchWindow.h"
 #include "bench/support/BenchScene.h"
 
 #include "content/gameplay/GamePlayScene.h"
+#include "content/gameplay/LevelSky.h"
 #include "game/Autopilot.h"
 #include "game/LevelChoice.h"
 #include "platform/engine/Engine.h"
@@ -58,11 +60,26 @@ void BM_GamePlayFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_GamePlayFrameHeadless)->ArgName("population")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Drawn; with split (range 1) each pass is waited for and timed, which slows the frame a little.
 void BM_GamePlayFrameDrawn(benchmark::State& state) {
+  int frames = 0;
+  sirens::bench::RunDrawn(
+      state, [] { StartGamePlay(false); }, [&] { GamePlayFrame(state, frames); }, state.range(0) != 0);
+  Autopilot::engaged = false;
+}
+BENCHMARK(BM_GamePlayFrameDrawn)->ArgName("split")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// sky 1: a clear night; sky 2: rain by day.
+void BM_GamePlayFrameDrawnInSky(benchmark::State& state) {
+  using content::LevelSky;
+  if (state.range(0) == 1) LevelSky::chosenTime = content::TimeOfDay::Night;
+  else LevelSky::chosenWeather = content::Weather::Rain;
   int frames = 0;
   sirens::bench::RunDrawn(state, [] { StartGamePlay(false); }, [&] { GamePlayFrame(state, frames); });
   Autopilot::engaged = false;
+  LevelSky::chosenTime.reset();
+  LevelSky::chosenWeather.reset();
 }
-BENCHMARK(BM_GamePlayFrameDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GamePlayFrameDrawnInSky)->ArgName("sky")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,7 +5,9 @@
 // A benchmark is named by its function and arguments ("BM_Step/agents:1000"), without the
 // min-time, iteration, repetition or real-time suffixes. Its time is the mean over repetitions:
 // Google Benchmark's own mean where it reports one (also under --benchmark_report_aggregates_only),
-// else the mean of the repetitions reported.
+// else the mean of the repetitions reported. Each ratio is printed of real times and, beside it, of
+// CPU times (the main thread's), which a machine shared with other work disturbs far less: for two
+// cases on one core the CPU ratio is the one to read there.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -25,9 +27,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
       Time& t = times_[Key(r)];
       if (r.run_type == Run::RT_Iteration) {
         t.sum += r.GetAdjustedRealTime();
+        t.cpuSum += r.GetAdjustedCPUTime();
         ++t.repetitions;
       } else if (r.aggregate_name == "mean") {
         t.mean = r.GetAdjustedRealTime();
+        t.cpuMean = r.GetAdjustedCPUTime();
         t.hasMean = true;
       }
     }
@@ -35,11 +39,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   /// Prints numerator / denominator for each pair that ran.
   void PrintRatios(const std::vector<std::pair<std::string, std::string>>& pairs) const {
-    std::printf("\nRatios (same run, mean real time):\n");
+    std::printf("\nRatios (same run, mean real time; of CPU time in brackets):\n");
     for (const auto& [num, den] : pairs) {
       const double a = MeanOf(num), b = MeanOf(den);
       if (a <= 0 || b <= 0) continue;
-      std::printf("  %-50s / %-40s = %8.2f\n", num.c_str(), den.c_str(), a / b);
+      const double ca = MeanOf(num, true), cb = MeanOf(den, true);
+      std::printf("  %-50s / %-40s = %8.2f  (%.2f)\n", num.c_str(), den.c_str(), a / b, cb > 0 ? ca / cb : 0.0);
     }
   }
   /// Prints (whole - part) / whole, as a percentage, for each pair that ran.
@@ -55,22 +60,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   struct Time {
-    double sum = 0;
+    double sum = 0, cpuSum = 0;
     int repetitions = 0;
-    double mean = 0;
+    double mean = 0, cpuMean = 0;
     bool hasMean = false;
   };
 
   static std::string Key(const Run& r) {
     return r.run_name.args.empty() ? r.run_name.function_name : r.run_name.function_name + "/" + r.run_name.args;
   }
-  // The benchmark's mean time, or 0 when it did not run.
-  double MeanOf(const std::string& name) const {
+  // The benchmark's mean real (or CPU) time, or 0 when it did not run.
+  double MeanOf(const std::string& name, bool cpu = false) const {
     auto it = times_.find(name);
     if (it == times_.end()) return 0;
     const Time& t = it->second;
-    if (t.hasMean) return t.mean;
-    return t.repetitions > 0 ? t.sum / t.repetitions : 0;
+    if (t.hasMean) return cpu ? t.cpuMean : t.mean;
+    return t.repetitions > 0 ? (cpu ? t.cpuSum : t.sum) / t.repetitions : 0;
   }
 
   std::map<std::string, Time> times_;

@@ -31,6 +31,8 @@ GamePlayContent GamePlayContent::LoadFrom(const fs::path& contentDir) {
     ReadTable(contentDir, name, c.faults, [&](TableReader& reader, std::string_view text) {
       *table = LevelTable::Read(reader, text, c.city, kLevels);
     });
+  ReadTable(contentDir, "data/skies.json", c.faults,
+            [&](TableReader& reader, std::string_view text) { c.skies = SkyTable::Read(reader, text); });
   return c;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The tables both gameplay scenes are built from: the city (data/city.json), the scenes' settings
-// (data/gameplay.json) and the level table of each mode (data/levels/fire.json, ambulance.json).
+// (data/gameplay.json), the level table of each mode (data/levels/fire.json, ambulance.json) and
+// the looks of the times of day and weathers (data/skies.json).
 // They are read together and accepted only when every one is free of faults.
 #include "content/gameplay/CityLayout.h"
 #include "content/gameplay/GamePlaySettings.h"
 #include "content/gameplay/LevelTable.h"
+#include "content/gameplay/SkyTable.h"
 
 #include <filesystem>
 #include <string>
@@ -25,6 +27,8 @@ struct GamePlayContent {
   LevelTable fire;
   /// Ambulance levels.
   LevelTable ambulance;
+  /// The times of day and weathers.
+  SkyTable skies;
   /// Every fault found, one line each naming the file, the entry and the field; empty when all is well.
   std::vector<std::string> faults;
 

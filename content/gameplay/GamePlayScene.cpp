@@ -9,6 +9,7 @@
 #include "content/gameplay/GamePlaySounds.h"
 #include "content/gameplay/GamePlayTraffic.h"
 #include "content/gameplay/LevelObjects.h"
+#include "content/gameplay/SkyLook.h"
 #include "content/gameplay/VehicleGuards.h"
 #include "content/gameplay/VehicleSounds.h"
 #include "content/scenes/SirenMount.h"
@@ -29,6 +30,7 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Resources.h"
+#include "platform/navigation/NavMeshNotWalkable.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -48,10 +50,16 @@ using engine::Str;
 using engine::Transform;
 
 namespace {
-GameObject* Lights() {
+// The sun in the time of day and weather of the level about to be played (free drive: day and
+// clear), or the session's choice.
+GameObject* Lights(const GamePlayContent& content, const LevelTable& table, int mode) {
   GameObject* sun = GameObject::Create("Directions");
-  sun->AddComponent<engine::Light>()->intensity = 1.0f;
-  sun->transform()->SetEulerAngles({50, 30, 0});
+  const int level = GameManager::Instance().CurrentLevel;
+  LevelSky sky;
+  if (!LevelMode::IsFreeMode(mode) && level >= 1 && level <= static_cast<int>(table.levels.size()))
+    sky = table.levels[static_cast<size_t>(level - 1)].sky;
+  sky = sky.Chosen();
+  DressSky(sun, content.skies.TimeOf(sky), content.skies.WeatherOf(sky));
   return sun;
 }
 
@@ -220,6 +228,25 @@ void Levels(Tarro_GameController& c, const LevelTable& table, const std::map<std
   }
 }
 
+// The navigation mesh is baked as soon as the scene is built, while the level about to be played
+// still hides its objects: the places they keep pedestrians out of (a canal laid across a street)
+// join the bake as stand-ins in the city, where they stay for the level.
+void KeepWalkersOffLevelWater(const Tarro_GameController& c, int mode, Transform* environment) {
+  const int level = GameManager::Instance().CurrentLevel;
+  if (LevelMode::IsFreeMode(mode) || level < 1 || level > static_cast<int>(c.Levels.size())) return;
+  const GameObject* root = c.Levels[static_cast<size_t>(level - 1)].LevelObject.get();
+  if (!root) return;
+  for (const engine::NavMeshNotWalkable* dry : root->GetComponentsInChildren<engine::NavMeshNotWalkable>(true)) {
+    const Transform* from = dry->transform();
+    Transform* standIn = GameObject::Create(Str(from->gameObject()->name, " kept dry"), environment)->transform();
+    standIn->SetPositionAndRotation(from->position(), from->rotation());
+    standIn->SetLocalScale(from->lossyScale());
+    auto* copy = standIn->gameObject()->AddComponent<engine::NavMeshNotWalkable>();
+    copy->center = dry->center;
+    copy->size = dry->size;
+  }
+}
+
 // The city's traffic for the level about to be played: clear of its spawn (level 1's in free mode,
 // where the vehicle starts there) and off the stretches it keeps clear.
 GameObject* Traffic(const LevelTable& table, const vehicle::StreetLayout& streets, int mode) {
@@ -312,7 +339,7 @@ void BuildGamePlayScene(const GamePlayContent& content, int mode) {
   holder->tag = "GameController";
   auto* c = holder->AddComponent<Tarro_GameController>();
 
-  c->Directions = Lights();
+  c->Directions = Lights(content, table, mode);
   GameObject* environment = CityBuilder::Build(content.city);
   c->Environment = environment;
   const auto movables = Movables(content.city, environment->transform());
@@ -325,6 +352,7 @@ void BuildGamePlayScene(const GamePlayContent& content, int mode) {
   const GamePlayHud hud = GamePlayHud::Build(text);
   EquipVehicles(*c, hud, sounds);
   Levels(*c, table, movables, Wiring(*c, hud, sounds, content.settings));
+  KeepWalkersOffLevelWater(*c, mode, environment->transform());
   StartRespawnPoints(*c, mode);
   GuardVehicles(*c);
   BuildCityPopulation(content.city, mode);

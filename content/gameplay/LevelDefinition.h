@@ -1,8 +1,10 @@
 #pragma once
 // One level of a mode as the level table describes it: where the vehicle starts, its objectives
 // and their finish points, the city objects it moves into place, its own objects, its clock, its
-// rewards, the autopilot's route through it, and the stretches city traffic keeps out of.
+// rewards, the autopilot's route through it, the stretches city traffic keeps out of, and the time
+// of day and weather it is played in.
 #include "content/gameplay/LevelObjectDefinition.h"
+#include "content/gameplay/LevelSky.h"
 #include "game/Reward_Data.h"
 #include "game/RouteLeg.h"
 #include "platform/engine/Math.h"
@@ -70,6 +72,8 @@ struct LevelDefinition {
   std::vector<ClearArea> keepClear;
   /// Controls the autopilot taps whenever they show (the tutorial's confirm buttons).
   std::vector<std::string> prompts;
+  /// The time of day and weather (by default day and clear).
+  LevelSky sky;
 
   /// The clock's allowance in seconds (0 without a clock).
   int allowance() const { return timeBased ? minutes * 60 + seconds : 0; }

@@ -3,6 +3,7 @@
 #include "content/scenes/Shapes.h"
 #include "content/scenes/Turntable.h"
 #include "platform/engine/Renderer.h"
+#include "platform/navigation/NavMeshNotWalkable.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -128,11 +129,19 @@ GameObject* Bollard() {
 
 // ---- course pieces ----
 
-// Water that fails the level: a trigger volume under a water surface. Copies are named
-// "WaterCollider(Clone)", the name the vehicle's fail script knows.
+// Pedestrians keep this far off the water's edge, so off a harbour's quay wall too (it is thinner):
+// a walking figure may run up to a metre ahead of its place on the navigation mesh.
+constexpr float kWaterBank = 1.0f;
+
+// Water that fails the level: a trigger volume under a water surface, kept out of the navigation
+// mesh with its banks so that pedestrians walk round it. Copies are named "WaterCollider(Clone)",
+// the name the vehicle's fail script knows.
 GameObject* WaterCollider() {
   GameObject* root = Root("WaterCollider");
   Box(root, {1, 1, 1}, {0, 0.5f, 0}, true);
+  auto* dry = root->AddComponent<engine::NavMeshNotWalkable>();
+  dry->center = {0, 0.5f, 0};
+  dry->size = {1 + 2 * kWaterBank, 1, 1 + 2 * kWaterBank};
   Look("Water", kCube, root->transform(), {0, 0.04f, 0}, {1, 0.02f, 1}, {0.16f, 0.42f, 0.66f, 1});
   Look("Glint", kCube, root->transform(), {0, 0.055f, 0}, {0.6f, 0.01f, 0.04f}, {0.55f, 0.75f, 0.9f, 1});
   return root;
@@ -141,6 +150,9 @@ GameObject* WaterCollider() {
 void FitWater(GameObject* copy, Vector3 size) {
   copy->GetComponent<engine::BoxCollider>()->SetSize(size);
   copy->GetComponent<engine::BoxCollider>()->SetCenter({0, size.y * 0.5f, 0});
+  auto* dry = copy->GetComponent<engine::NavMeshNotWalkable>();
+  dry->size = {size.x + 2 * kWaterBank, size.y, size.z + 2 * kWaterBank};
+  dry->center = {0, size.y * 0.5f, 0};
   Transform* t = copy->transform();
   t->Find("Water")->SetLocalScale({size.x, 0.02f, size.z});
   t->Find("Glint")->SetLocalScale({size.x * 0.6f, 0.01f, 0.04f * size.z});

@@ -187,11 +187,17 @@ void ReadPrompts(TableReader& reader, const json& entry, LevelDefinition& level)
   }
 }
 
+void ReadSky(TableReader& reader, const json& entry, LevelDefinition& level) {
+  int time = static_cast<int>(level.sky.time), weather = static_cast<int>(level.sky.weather);
+  if (reader.Choice(entry, "timeOfDay", time, LevelSky::kTimes)) level.sky.time = static_cast<TimeOfDay>(time);
+  if (reader.Choice(entry, "weather", weather, LevelSky::kWeathers)) level.sky.weather = static_cast<Weather>(weather);
+}
+
 void ReadLevel(TableReader& reader, const json& entry, const CityLayout& city, LevelDefinition& level) {
   if (!reader.Object(entry, "the entry")) return;
   const size_t before = reader.faults().size();
   reader.Known(entry, "", {"level", "title", "spawn", "objectives", "clock", "reward", "items", "objects", "route",
-                         "prompts", "keepClear"});
+                         "prompts", "keepClear", "timeOfDay", "weather"});
   reader.Text(entry, "", "title", level.title, true);
   ReadSpawn(reader, entry, city, level);
   ReadObjectives(reader, entry, city, level);
@@ -203,6 +209,7 @@ void ReadLevel(TableReader& reader, const json& entry, const CityLayout& city, L
   ReadRoute(reader, entry, city, level);
   ReadKeepClear(reader, entry, city, level);
   ReadPrompts(reader, entry, level);
+  ReadSky(reader, entry, level);
   if (reader.faults().size() == before) LevelChecks::Check(reader, level);
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/gameplay/VehicleSounds.h"
 
+#include "game/ContactTag.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
@@ -54,6 +55,8 @@ void VehicleSounds::OnCollisionEnter(const engine::Collision& collision) {
   const engine::Vector3 v = collision.relativeVelocity;
   const float speed = engine::Vec3::Magnitude(v);
   if (speed < hitSpeed || std::abs(v.y) > kLandingShare * speed) return;
+  // A prop's hit counter sounds the level's own alarm for it; a second one here would double it.
+  if (ContactTag::Is(collision, "prop")) return;
   if (engine::Time::time() < alarmUntil_ || !effects || !hitAlarm) return;
   effects->PlayOneShot(hitAlarm, 1);
   alarmUntil_ = engine::Time::time() + hitAlarm->length;

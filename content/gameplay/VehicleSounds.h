@@ -1,8 +1,9 @@
 #pragma once
 // What a player's vehicle sounds like in a level besides its engine (which the vehicle factory
 // gives it) and its siren (content::MountSiren): H sounds the horn; a knock harder than a walking
-// pace sets off the hit alarm (at most once while it lasts); and every coin the balance gains
-// rings once. The sounds play from a source on the vehicle, so they are heard from where it is.
+// pace sets off the hit alarm (at most once while it lasts; a knock on a prop is left to the
+// level's hit counter, which sounds its own alarm); and every coin the balance gains rings once.
+// The sounds play from a source on the vehicle, so they are heard from where it is.
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/MonoBehaviour.h"

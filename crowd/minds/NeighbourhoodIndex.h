@@ -35,6 +35,8 @@ class NeighbourhoodIndex {
   /// Files everyone again before the next scan: for a pedestrian put elsewhere, or a population
   /// changed, within a frame.
   static void Invalidate() { ++changes_; }
+  /// How many times Invalidate() was called: other filings of the pedestrians go by it too.
+  static uint64_t changes() { return changes_; }
 
   /// owner's scan: the same result as ScanNeighbourhood(owner).
   NeighbourhoodScan Scan(const GajoCitizen& owner);

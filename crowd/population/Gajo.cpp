@@ -57,12 +57,13 @@ void Gajo::initializeGajo() {
   // vehicle dead. A vehicle that enters it knocks the pedestrian, whose capsule then turns solid
   // (see Navigation). Only a moving body can knock, so the trigger senses moving bodies alone:
   // the ground, the buildings and the other walkers never pair with it.
-  auto* capsule = gameObject()->AddComponent<engine::CapsuleCollider>();
-  capsule->SetCenter({0, 1, 0});
-  capsule->SetRadius(0.5f);
-  capsule->SetHeight(2);
-  capsule->SetIsTrigger(true);
-  capsule->SetSensesMovingBodiesOnly(true);
+  auto* c = gameObject()->AddComponent<engine::CapsuleCollider>();
+  c->SetCenter({0, 1, 0});
+  c->SetRadius(0.5f);
+  c->SetHeight(2);
+  c->SetIsTrigger(true);
+  c->SetSensesMovingBodiesOnly(true);
+  capsule = c;
 
   WalkerAI* w = gameObject()->AddComponent<WalkerAI>();
   walker = w;

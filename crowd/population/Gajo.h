@@ -8,6 +8,10 @@
 
 #include <vector>
 
+namespace engine {
+class CapsuleCollider;
+}
+
 namespace crowd {
 
 class WalkerAI;
@@ -19,6 +23,8 @@ class Gajo : public engine::MonoBehaviour {
   engine::Ref<WalkerAI> walker;
   /// The animation controller of the same object.
   engine::Ref<engine::Animator> anim;
+  /// The capsule of the same object.
+  engine::Ref<engine::CapsuleCollider> capsule;
 
   /// Drops the body onto the terrain and gives it its agent, body, capsule, walker, controller and layer.
   void initializeGajo();

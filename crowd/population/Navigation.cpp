@@ -6,6 +6,7 @@
 #include "crowd/population/GajoCitizen.h"
 #include "crowd/population/GajosLayer.h"
 #include "crowd/population/WalkerAI.h"
+#include "crowd/population/WalkerSweep.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -62,13 +63,19 @@ std::vector<engine::RaycastHit>& SweepHits() {
   return hits;
 }
 
+// Every layer a ray probe meets, with the pedestrians' own left to their grid.
+int AllButPedestrians(int layer) { return engine::Physics::DefaultRaycastLayers & ~engine::LayerMask::BitOf(layer); }
+
 Vector3 Turned(const Vector3& v, float degrees) { return engine::Quat::AngleAxis(degrees, Vec3::up) * v; }
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// A ray probe; a ray without a direction meets nothing.
-bool Blocked(const Vector3& origin, const Vector3& direction, float reach) {
-  return Vec3::SqrMagnitude(direction) > 1e-12f && engine::Physics::Raycast(origin, direction, reach);
+// A ray probe: the pedestrians through their grid, then everything else; a ray without a
+// direction meets nothing.
+bool Blocked(const Vector3& origin, const Vector3& direction, float reach, int layer) {
+  return Vec3::SqrMagnitude(direction) > 1e-12f &&
+         (WalkerSweep::Shared().Raycast(origin, direction, reach, engine::Physics::DefaultRaycastLayers) ||
+          engine::Physics::Raycast(origin, direction, reach, AllButPedestrians(layer)));
 }
 }  // namespace
 
@@ -211,7 +218,8 @@ void Navigation::FixedUpdate() {
   const Vector3 P = transform()->position();
   const Vector3 heading = a->velocity();
   std::vector<engine::RaycastHit>& hits = SweepHits();
-  engine::Physics::SphereCastNonAlloc(P, 0.5f * r, Vec3::Normalized(heading), hits, 1.5f * r, mask);
+  // Only pedestrians are on their layer, so the sweep looks among their capsules alone.
+  WalkerSweep::Shared().SphereCast(P, 0.5f * r, Vec3::Normalized(heading), hits, 1.5f * r, mask);
 
   // Only the first pedestrian of another name counts.
   Vector3 push{0, 0, 0};
@@ -393,11 +401,11 @@ void Navigation::LateUpdate() {
     const Vector3 origin = transform()->position() + Vec3::up;
     const Vector3 v = a->velocity();
     const float reach = 1.25f * a->radius();
-    if (Blocked(origin, v, reach)) {
+    if (Blocked(origin, v, reach, layer)) {
       const Vector3 right = Turned(v, kProbeTurn), left = Turned(v, -kProbeTurn);
-      if (!Blocked(origin, right, reach)) {
+      if (!Blocked(origin, right, reach, layer)) {
         a->SetVelocity(right);
-      } else if (!Blocked(origin, left, reach)) {
+      } else if (!Blocked(origin, left, reach, layer)) {
         a->SetVelocity(left);
       } else {
         a->SetIsStopped(true);

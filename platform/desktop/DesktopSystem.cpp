@@ -39,6 +39,7 @@ bool DesktopSystem::Open(const std::string& title, int width, int height, bool v
     window_.Close();
     return false;
   }
+  profile_ = std::make_unique<PassProfile>();
   renderer_ = std::make_unique<SceneRenderer>();
   canvas_ = std::make_unique<CanvasPainter>();
   int w = 0, h = 0;
@@ -51,6 +52,7 @@ void DesktopSystem::Close() {
   DriverAllocations driver;
   canvas_.reset();  // GL objects go while their context is still current
   renderer_.reset();
+  profile_.reset();
   imgui_.Shutdown();
   window_.Close();
 }
@@ -79,16 +81,22 @@ void DesktopSystem::Draw() {
   window_.DrawableSize(w, h);
   frameRate_.Tick(engine::Time::unscaledDeltaTime());
   DriverAllocations driver;
-  renderer_->Draw(w, h);
+  renderer_->Draw(w, h, *profile_);
+  profile_->Begin(DrawPass::Canvas);
   imgui_.BeginFrame();
   const float points = ImGui::GetIO().DisplaySize.x;
   canvas_->Paint(points > 0 ? static_cast<float>(w) / points : 1.0f);
   if (frameRateShown_) frameRate_.Draw(points);
-  imgui_.EndFrame();
+  const ImDrawData* drawn = imgui_.EndFrame();
+  for (int i = 0; drawn && i < drawn->CmdListsCount; ++i)
+    for (const ImDrawCmd& command : drawn->CmdLists[i]->CmdBuffer) profile_->CountDraw(command.ElemCount / 3);
 }
 
 void DesktopSystem::Present() {
-  if (isOpen()) window_.Swap();
+  if (!isOpen()) return;
+  profile_->Begin(DrawPass::Present);
+  window_.Swap();
+  profile_->EndFrame();
 }
 
 std::vector<uint8_t> DesktopSystem::Capture(int& width, int& height) const {

@@ -41,12 +41,15 @@ class DesktopSystem : public engine::EngineSystem {
   void SetDrawing(bool on) { drawing_ = on; }
   /// Shows the frame rate in a corner (the default) or leaves it out of the picture.
   void ShowFrameRate(bool on) { frameRateShown_ = on; }
+  /// The split of the drawn frames by pass, while the window is open (null otherwise).
+  PassProfile* profile() { return profile_.get(); }
 
  private:
   DesktopWindow window_;
   ImGuiLayer imgui_;
   InputFeeder input_;
   FrameRateOverlay frameRate_;
+  std::unique_ptr<PassProfile> profile_;
   std::unique_ptr<SceneRenderer> renderer_;
   std::unique_ptr<CanvasPainter> canvas_;
   std::string error_;

@@ -175,7 +175,8 @@ int FigurePass::Collect(const glm::mat4& viewProjection, const glm::vec3& eye, f
   return drawn;
 }
 
-void FigurePass::Draw(const glm::mat4& viewProjection, const SceneLighting& lighting, float pointScale, float dt) {
+void FigurePass::Draw(const glm::mat4& viewProjection, const SceneLighting& lighting, float pointScale, float dt,
+                      PassProfile& profile) {
   engine::FigureSystem::Get().UpdatePoses(dt);
   if (Collect(viewProjection, lighting.eye, pointScale) == 0) return;
   allLists_.clear();
@@ -204,6 +205,7 @@ void FigurePass::Draw(const glm::mat4& viewProjection, const SceneLighting& ligh
     glUniform1i(listStartLocation_, start);
     glBindVertexArray(meshes_[i].vao);
     glDrawElementsInstanced(GL_TRIANGLES, meshes_[i].indexCount, GL_UNSIGNED_INT, nullptr, count);
+    profile.CountDraw(static_cast<uint64_t>(meshes_[i].indexCount / 3) * static_cast<uint64_t>(count));
     start += count;
   }
   glDisable(GL_CULL_FACE);

@@ -6,6 +6,7 @@
 // vertex with its bone. A thousand figures cost a few draws and one upload.
 #include "platform/desktop/FigureMesh.h"
 #include "platform/desktop/GlProgram.h"
+#include "platform/desktop/PassProfile.h"
 #include "platform/desktop/SceneLighting.h"
 #include "platform/figures/FigureSkeleton.h"
 
@@ -28,8 +29,10 @@ class FigurePass {
 
   /// Poses the figures by dt seconds of game time and draws those inside viewProjection's view,
   /// lit by lighting, into the bound frame buffer (depth test on); pointScale is the size in pixels
-  /// of one metre at one metre's distance, which picks each figure's detail level.
-  void Draw(const glm::mat4& viewProjection, const SceneLighting& lighting, float pointScale, float dt);
+  /// of one metre at one metre's distance, which picks each figure's detail level; the draws are
+  /// counted in profile.
+  void Draw(const glm::mat4& viewProjection, const SceneLighting& lighting, float pointScale, float dt,
+            PassProfile& profile);
 
  private:
   struct Mesh {

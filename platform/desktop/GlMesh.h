@@ -2,6 +2,7 @@
 // A primitive mesh uploaded to the GPU.
 #include "platform/desktop/PrimitiveMesh.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace desktop {
@@ -23,6 +24,8 @@ class GlMesh {
   static constexpr int kCopyFloats = 24;
   /// Draws count copies described by copies (kCopyFloats each) with the bound program.
   void DrawCopies(const std::vector<float>& copies);
+  /// Triangles in one copy.
+  uint64_t triangles() const { return static_cast<uint64_t>(indexCount_) / 3; }
 
  private:
   void Release();

@@ -59,9 +59,10 @@ void ImGuiLayer::BeginFrame() {
   ImGui::NewFrame();
 }
 
-void ImGuiLayer::EndFrame() {
+const ImDrawData* ImGuiLayer::EndFrame() {
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  return ImGui::GetDrawData();
 }
 
 }  // namespace desktop

@@ -1,5 +1,6 @@
 #pragma once
 // Dear ImGui on the window: the 2-D layer drawn over the scene.
+struct ImDrawData;
 union SDL_Event;
 struct SDL_Window;
 
@@ -21,8 +22,8 @@ class ImGuiLayer {
   void ProcessEvent(const SDL_Event& event);
   /// Starts a UI frame: widgets may be submitted until EndFrame.
   void BeginFrame();
-  /// Draws what was submitted since BeginFrame.
-  void EndFrame();
+  /// Draws what was submitted since BeginFrame and returns the draw lists it drew.
+  const ImDrawData* EndFrame();
 
  private:
   bool ready_ = false;

@@ -59,7 +59,7 @@ ParticlePass::~ParticlePass() {
 }
 
 void ParticlePass::Draw(const std::vector<engine::ParticleSystem*>& systems, const glm::mat4& viewProjection,
-                        float pointScale) {
+                        float pointScale, PassProfile& profile) {
   vertices_.clear();
   for (const engine::ParticleSystem* ps : systems)
     for (const engine::Particle& p : ps->particles()) {
@@ -77,6 +77,7 @@ void ParticlePass::Draw(const std::vector<engine::ParticleSystem*>& systems, con
   glDepthMask(GL_FALSE);  // see-through sprites test against the scene but do not hide one another
   glBindVertexArray(vao_);
   glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(count));
+  profile.CountDraw(2 * count);
   glDepthMask(GL_TRUE);
   glDisable(GL_PROGRAM_POINT_SIZE);
 }

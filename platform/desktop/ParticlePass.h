@@ -2,6 +2,7 @@
 // The particles of every enabled particle system, drawn as soft round sprites that face the camera
 // and shrink with distance, blended over the scene without hiding each other.
 #include "platform/desktop/GlProgram.h"
+#include "platform/desktop/PassProfile.h"
 
 #include <glm/mat4x4.hpp>
 
@@ -22,8 +23,10 @@ class ParticlePass {
   ParticlePass& operator=(const ParticlePass&) = delete;
 
   /// Draws the systems' particles seen through viewProjection; pointScale is the viewport's height
-  /// in pixels over 2 tan(fov / 2), the size in pixels of one metre at one metre's distance.
-  void Draw(const std::vector<engine::ParticleSystem*>& systems, const glm::mat4& viewProjection, float pointScale);
+  /// in pixels over 2 tan(fov / 2), the size in pixels of one metre at one metre's distance; the
+  /// draw is counted in profile, each sprite as the two triangles it is rasterised as.
+  void Draw(const std::vector<engine::ParticleSystem*>& systems, const glm::mat4& viewProjection, float pointScale,
+            PassProfile& profile);
 
  private:
   GlProgram program_;

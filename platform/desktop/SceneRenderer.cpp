@@ -1,5 +1,6 @@
 #include "platform/desktop/SceneRenderer.h"
 
+#include "platform/engine/Atmosphere.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Text.h"
@@ -132,7 +133,7 @@ engine::Light* SceneRenderer::FindLight() {
   return nullptr;
 }
 
-void SceneRenderer::DrawShapes(Copies& copies) {
+void SceneRenderer::DrawShapes(Copies& copies, PassProfile& profile) {
   using engine::PrimitiveType;
   // The eye-space mirror of ViewMatrix turns outward faces clockwise on the screen. Closed shapes
   // skip their back faces; planes and quads are seen from both sides.
@@ -143,6 +144,7 @@ void SceneRenderer::DrawShapes(Copies& copies) {
     if (type == PrimitiveType::Plane || type == PrimitiveType::Quad) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
     meshes_[i].DrawCopies(copies[i]);
+    profile.CountDraw(meshes_[i].triangles() * (copies[i].size() / GlMesh::kCopyFloats));
   }
   glDisable(GL_CULL_FACE);
 }
@@ -193,16 +195,19 @@ void SceneRenderer::SortCopies(const glm::mat4& viewProjection, const glm::vec3&
   for (const Blended& b : blendedFound_) AddCopy(blended_[b.mesh], b.found.model, b.found.colour, b.found.glow);
 }
 
-void SceneRenderer::Draw(int width, int height) {
+void SceneRenderer::Draw(int width, int height, PassProfile& profile) {
   engine::Camera* camera = engine::Camera::Current();
   engine::Light* light = FindLight();
 
+  profile.Begin(DrawPass::Clear);
   glViewport(0, 0, width, height);
-  // The sky covers every pixel nothing stands on; a plain background is the clear colour.
-  const bool plain = camera && camera->clearFlags != engine::CameraClearFlags::Skybox;
-  const engine::Color clear = plain ? camera->backgroundColor : engine::Color::Black();
+  // The sky covers every pixel nothing stands on, so under a sky only the depth is cleared: writing
+  // the colour of every pixel once more is a share of a software-drawn frame. A plain background
+  // is the clear colour.
+  const bool sky = camera && camera->clearFlags == engine::CameraClearFlags::Skybox && width > 0 && height > 0;
+  const engine::Color clear = camera && !sky ? camera->backgroundColor : engine::Color::Black();
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!camera || width <= 0 || height <= 0) return;
 
   const glm::mat4 viewProjection =
@@ -210,8 +215,12 @@ void SceneRenderer::Draw(int width, int height) {
                        camera->nearClipPlane, camera->farClipPlane) *
       ViewMatrix(camera->transform());
   const engine::Vector3 lightDirection = light ? light->transform()->forward() : engine::Vec3::down;
+  // The sky and weather travel with the sun; without them the sky is made from the background.
+  const engine::Atmosphere* air = light ? light->GetComponent<engine::Atmosphere>() : nullptr;
+  if (air && !air->enabled()) air = nullptr;
   const engine::Color& background = camera->backgroundColor;
-  const bool sky = !plain;
+  const engine::Color zenith = air ? air->zenith : background;
+  const engine::Color horizon = air ? air->horizon : SkyPass::Horizon(background);
 
   // Opaque surfaces replace what lies behind them, so blending stays off until the see-through
   // ones: reading back every covered pixel is much of what a software-drawn frame costs.
@@ -219,15 +228,20 @@ void SceneRenderer::Draw(int width, int height) {
   glDisable(GL_BLEND);
   const engine::Color lc = light ? light->color : engine::Color::Black();
   const float strength = light ? light->intensity * (1.0f - kAmbient) : 0.0f;
-  const float ambient = light ? kAmbient : 1.0f;  // an unlit scene shows its flat colours
-  const engine::Color fog = sky ? SkyPass::Horizon(background) : background;
+  // An unlit scene shows its flat colours.
+  const glm::vec3 ambient = !light ? glm::vec3(1.0f) : air ? glm::vec3(air->ambient.r, air->ambient.g, air->ambient.b)
+                                                           : glm::vec3(kAmbient);
+  const engine::Color fog = sky ? horizon : background;
+  const float hazeEnd = air && air->hazeDistance > 0 ? std::min(air->hazeDistance, camera->farClipPlane)
+                                                     : camera->farClipPlane;
   SceneLighting lighting;
   lighting.lightDirection = lightDirection;
   lighting.lightColor = glm::vec3(lc.r, lc.g, lc.b) * strength;
-  lighting.ambient = glm::vec3(ambient);
+  lighting.ambient = ambient;
+  lighting.wetness = air ? air->wetness : 0.0f;
   lighting.eye = camera->transform()->position();
   lighting.fog = {fog.r, fog.g, fog.b};
-  lighting.fogRange = {camera->farClipPlane * kFogStart, camera->farClipPlane};
+  lighting.fogRange = {hazeEnd * kFogStart, hazeEnd};
 
   // Pixels one metre covers at one metre's distance.
   const float pointScale = static_cast<float>(height) / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
@@ -235,21 +249,34 @@ void SceneRenderer::Draw(int width, int height) {
   program_.Use();
   lighting_.Apply(lighting);
   glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  profile.Begin(DrawPass::Sort);
   SortCopies(viewProjection, lighting.eye, pointScale);
+  profile.Begin(DrawPass::Opaque);
   // Every mesh's copies in one draw, and the figures; opaque shapes first, nearest first so that
   // the depth test turns away the hidden pixels before they are shaded, and see-through ones after
   // them to blend over what lies behind.
-  DrawShapes(opaque_);
-  figures_.Draw(viewProjection, lighting, pointScale, engine::Time::deltaTime());
+  DrawShapes(opaque_, profile);
+  profile.Begin(DrawPass::Figures);
+  figures_.Draw(viewProjection, lighting, pointScale, engine::Time::deltaTime(), profile);
   // The sky only where nothing stands, so its pixels are shaded once; see-through shapes and
   // particles blend over it.
-  if (sky) sky_.Draw(glm::inverse(viewProjection), background, lightDirection, light != nullptr);
+  profile.Begin(DrawPass::Sky);
+  if (sky) {
+    sky_.Draw(glm::inverse(viewProjection), zenith, horizon, lightDirection, !light ? 0.0f : air ? air->sunGlow : 1.0f);
+    profile.CountDraw(1);
+  }
+  profile.Begin(DrawPass::Blended);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   program_.Use();
-  DrawShapes(blended_);
+  DrawShapes(blended_, profile);
 
-  particles_.Draw(engine::ParticleSystemManager::Get().systems(), viewProjection, pointScale);
+  profile.Begin(DrawPass::Particles);
+  particles_.Draw(engine::ParticleSystemManager::Get().systems(), viewProjection, pointScale, profile);
+  if (air && air->rain > 0) {
+    rain_.Draw(viewProjection, lighting.eye, air->rain, engine::Time::time());
+    profile.CountDraw(1);
+  }
   glBindVertexArray(0);
   glUseProgram(0);
   glDisable(GL_DEPTH_TEST);

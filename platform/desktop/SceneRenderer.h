@@ -2,14 +2,17 @@
 // Draws the active scene from the current camera (engine::Camera::Current): the sky, every enabled
 // renderer's primitive shape in its material colour (all copies of a shape at a level of detail in
 // one draw) and every figure, lit by the first directional light with a soft light from the sky and
-// fading into the horizon's haze with distance, then the particles. The renderers come from the
-// engine's list of enabled ones, not from a walk over the scene. Copies whose bounding sphere lies
-// wholly outside the camera's view are left out of the draw; round shapes that show small on the
-// screen are drawn with fewer triangles.
+// fading into the horizon's haze with distance, then the particles and the rain. The sky, the
+// light from it and the weather come from the light's engine::Atmosphere when it has one. The
+// renderers come from the engine's list of enabled ones, not from a walk over the scene. Copies
+// whose bounding sphere lies wholly outside the camera's view are left out of the draw; round
+// shapes that show small on the screen are drawn with fewer triangles.
 #include "platform/desktop/FigurePass.h"
 #include "platform/desktop/GlMesh.h"
 #include "platform/desktop/GlProgram.h"
 #include "platform/desktop/ParticlePass.h"
+#include "platform/desktop/PassProfile.h"
+#include "platform/desktop/RainPass.h"
 #include "platform/desktop/SceneLighting.h"
 #include "platform/desktop/SkyPass.h"
 #include "platform/engine/Camera.h"
@@ -31,8 +34,9 @@ class SceneRenderer {
   /// Compiles the shaders and uploads the primitive meshes.
   SceneRenderer();
 
-  /// Clears the viewport of width × height pixels and draws the scene into it.
-  void Draw(int width, int height);
+  /// Clears the viewport of width × height pixels and draws the scene into it, each pass
+  /// measured by profile.
+  void Draw(int width, int height, PassProfile& profile);
 
  private:
   static constexpr size_t kShapes = 6;  // engine::PrimitiveType's
@@ -45,14 +49,15 @@ class SceneRenderer {
   engine::Light* FindLight();
   // Fills the copies to draw from the enabled renderers, leaving out those outside the view.
   void SortCopies(const glm::mat4& viewProjection, const glm::vec3& eye, float pointScale);
-  // Draws each mesh's copies with the bound program.
-  void DrawShapes(Copies& copies);
+  // Draws each mesh's copies with the bound program, counting the draws in profile.
+  void DrawShapes(Copies& copies, PassProfile& profile);
 
   GlProgram program_;
   SceneLighting::Uniforms lighting_;
   SkyPass sky_;
   FigurePass figures_;
   ParticlePass particles_;
+  RainPass rain_;
   int viewProjectionLocation_ = -1;
   std::array<GlMesh, kMeshes> meshes_;  // by engine::PrimitiveType, then level of detail
   engine::Ref<engine::Light> light_;

@@ -61,15 +61,14 @@ engine::Color SkyPass::Horizon(const engine::Color& z) {
           z.b + (kHazeColour.b - z.b) * kHaze, 1};
 }
 
-void SkyPass::Draw(const glm::mat4& inverseViewProjection, const engine::Color& zenith,
-                   const engine::Vector3& sunDirection, bool sunlit) {
-  const engine::Color horizon = Horizon(zenith);
+void SkyPass::Draw(const glm::mat4& inverseViewProjection, const engine::Color& zenith, const engine::Color& horizon,
+                   const engine::Vector3& sunDirection, float sunGlow) {
   program_.Use();
   glUniformMatrix4fv(inverseLocation_, 1, GL_FALSE, glm::value_ptr(inverseViewProjection));
   glUniform3f(zenithLocation_, zenith.r, zenith.g, zenith.b);
   glUniform3f(horizonLocation_, horizon.r, horizon.g, horizon.b);
   glUniform3f(sunLocation_, sunDirection.x, sunDirection.y, sunDirection.z);
-  glUniform1f(sunlitLocation_, sunlit ? 1.0f : 0.0f);
+  glUniform1f(sunlitLocation_, sunGlow);
   // At the far end of the depth range, behind everything drawn before it.
   glDepthMask(GL_FALSE);
   glBindVertexArray(vao_);

@@ -1,6 +1,6 @@
 #pragma once
-// The sky behind the scene: a gradient from the camera's background colour overhead to a pale
-// horizon, a haze below it, and a glow where the sun stands.
+// The sky behind the scene: a gradient from the zenith's colour overhead to the horizon's, a haze
+// below it, and a glow where the sun stands.
 #include "platform/desktop/GlProgram.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Math.h"
@@ -17,11 +17,12 @@ class SkyPass {
   SkyPass(const SkyPass&) = delete;
   SkyPass& operator=(const SkyPass&) = delete;
 
-  /// The colour the sky has at the horizon when its zenith is zenith (distant things fade into it).
+  /// A pale horizon for a sky whose zenith is zenith, for scenes that give only the one colour.
   static engine::Color Horizon(const engine::Color& zenith);
-  /// Draws the sky seen through inverseViewProjection, lit by a sun shining along sunDirection.
-  void Draw(const glm::mat4& inverseViewProjection, const engine::Color& zenith, const engine::Vector3& sunDirection,
-            bool sunlit);
+  /// Draws the sky seen through inverseViewProjection, from zenith to horizon, with sunGlow (0–1)
+  /// of the glow of a sun shining along sunDirection.
+  void Draw(const glm::mat4& inverseViewProjection, const engine::Color& zenith, const engine::Color& horizon,
+            const engine::Vector3& sunDirection, float sunGlow);
 
  private:
   GlProgram program_;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
+#include "platform/navigation/NavMeshNotWalkable.h"
 #include "platform/navigation/NavMeshWalkable.h"
 #include "platform/navigation/Terrain.h"
 #include "platform/physics/Collider.h"
@@ -225,6 +226,8 @@ NavMeshBaker::Input NavMeshBaker::Collect() {
   for (const Collider* c : Object::FindObjectsOfType<Collider>())
     if (c->isActiveAndEnabled() && !c->isTrigger() && !c->attachedRigidbody() && !taken.count(c))
       in.obstacles.push_back(c->worldShape());
+  for (const NavMeshNotWalkable* n : Object::FindObjectsOfType<NavMeshNotWalkable>())
+    if (n->isActiveAndEnabled()) in.obstacles.push_back(n->worldShape());
   return in;
 }
 

@@ -25,7 +25,8 @@ class NavMeshBaker {
     std::vector<const Terrain*> terrains;
   };
 
-  /// The walkable objects (NavMeshWalkable and below) and static colliders of the active scene.
+  /// The walkable objects (NavMeshWalkable and below), and the static colliders and NavMeshNotWalkable
+  /// boxes of the active scene as obstacles.
   static Input Collect();
   /// The mesh for input, or null when nothing is walkable.
   static NavMeshPtr Build(const Input& input, const NavMeshBuildSettings& settings);

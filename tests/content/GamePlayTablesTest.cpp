@@ -1,11 +1,13 @@
 // The gameplay tables: the shipped ones read whole, and a bad table refused with a line that names
 // the file, the level and the field.
 #include "content/gameplay/GamePlayContent.h"
+#include "platform/engine/Files.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -80,6 +82,8 @@ TEST_F(GamePlayTablesTest, ABadLevelIsRefusedWithItsFileLevelAndField) {
        "level 1: objects[0] is water over the level's spawn"},
       {R"("items")", R"("objects": [{"template": "WaterCollider", "name": "Pond", "at": [0, 60]}], "items")",
        "level 1: objects[0].name must be left out: water fails a level only under"},
+      {R"("title": "T")", R"("title": "T", "timeOfDay": "noon")", "level 1: timeOfDay must be one of \"dawn\", \"day\""},
+      {R"("title": "T")", R"("title": "T", "weather": 2)", "level 1: weather must be one of \"clear\", \"rain\""},
   };
   for (const Case& c : cases) {
     const auto faults = Faults(R"({"levels": [)" + Replace(kLevel, c.from, c.to) + "]}", city);
@@ -89,6 +93,50 @@ TEST_F(GamePlayTablesTest, ABadLevelIsRefusedWithItsFileLevelAndField) {
   EXPECT_NE(Faults(R"({"levels": [)" + kLevel + "," + kLevel + "]}", city).front().find("levels must hold 1 levels"),
             std::string::npos);
   EXPECT_NE(Faults("{levels", city).front().find("is not valid JSON"), std::string::npos);
+}
+
+TEST_F(GamePlayTablesTest, ALevelsSkyIsReadByNameAndIsAClearDayWhenLeftOut) {
+  const content::CityLayout& city = GamePlayContent::Shipped().city;
+  for (const auto& [fields, time, weather] :
+       {std::tuple{"", content::TimeOfDay::Day, content::Weather::Clear},
+        std::tuple{R"("timeOfDay": "night", )", content::TimeOfDay::Night, content::Weather::Clear},
+        std::tuple{R"("timeOfDay": "dusk", "weather": "rain", )", content::TimeOfDay::Dusk, content::Weather::Rain}}) {
+    TableReader reader("data/levels/test.json");
+    const LevelTable table =
+        LevelTable::Read(reader, R"({"levels": [)" + Replace(kLevel, R"("title")", fields + std::string(R"("title")")) + "]}",
+                         city, 1);
+    ASSERT_TRUE(reader.ok()) << reader.error();
+    EXPECT_EQ(table.levels.front().sky.time, time) << fields;
+    EXPECT_EQ(table.levels.front().sky.weather, weather) << fields;
+  }
+}
+
+TEST_F(GamePlayTablesTest, ABadSkyTableIsRefusedWithItsTimeOrWeatherAndField) {
+  const std::string good = engine::Files::ReadAllText(std::string(SIRENS_TEST_CONTENT_DIR) + "/data/skies.json").value();
+  struct Case {
+    std::string from, to, fault;
+  };
+  const Case cases[] = {
+      {R"("sun": [50, 30])", R"("sun": [95, 30])", "times.day.sun must raise the sun 1 to 90 degrees, not 95"},
+      {R"("sun": [50, 30])", R"("sun": 50)", "times.day.sun must be [elevation, bearing] in degrees"},
+      {R"("haze": 110)", R"("haze": 5)", "weathers.fog.haze must be 0 or 20 to 5000 metres, not 5"},
+      {R"("night": {)", R"("noon": {)", "times.night is missing"},
+      {R"("lamps": false)", R"("lamps": "off")", "times.dawn.lamps must be"},
+      {R"("cloud": 0.6)", R"("cloud": 1.5)", "weathers.rain.cloud must be a number in [0, 1]"},
+  };
+  {
+    TableReader reader("data/skies.json");
+    content::SkyTable::Read(reader, good);
+    ASSERT_TRUE(reader.ok()) << reader.error();
+  }
+  for (const Case& c : cases) {
+    TableReader reader("data/skies.json");
+    content::SkyTable::Read(reader, Replace(good, c.from, c.to));
+    ASSERT_FALSE(reader.faults().empty()) << c.fault;
+    bool found = false;
+    for (const std::string& f : reader.faults()) found = found || f.find("data/skies.json: " + c.fault) == 0;
+    EXPECT_TRUE(found) << c.fault << "; first: " << reader.faults().front();
+  }
 }
 
 TEST_F(GamePlayTablesTest, BadCityAndSceneSettingsAreRefusedToo) {

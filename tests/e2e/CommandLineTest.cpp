@@ -51,7 +51,9 @@ TEST(CommandLine, BadFlagsAndValuesFailWithAMessage) {
                         Case{"--log-level loud", "--log-level"}, Case{"--headless --scene NoSuchScene", "unknown scene"},
                         Case{"--content-dir /no/such/folder", "--content-dir"}, Case{"--fps -1", "--fps"},
                         Case{"--fps lots", "--fps"}, Case{"--headless --fps 30", "excludes"},
-                        Case{"--headless --fullscreen", "excludes"}, Case{"--threads 0", "--threads"}}) {
+                        Case{"--headless --fullscreen", "excludes"}, Case{"--threads 0", "--threads"},
+                        Case{"--headless --scene GamePlay_Fire --time-of-day noon", "--time-of-day"},
+                        Case{"--headless --scene Demo --weather rain", "set a level's sky"}}) {
     RunResult r = RunSirens(c.args);
     EXPECT_NE(r.exitCode, 0) << c.args;
     EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;

@@ -5,6 +5,7 @@
 #include "content/gameplay/GamePlayContent.h"
 #include "content/gameplay/VehicleSounds.h"
 #include "content/scenes/PassengerParts.h"
+#include "game/gameOver.h"
 #include "crowd/population/GajoCitizen.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -13,6 +14,8 @@
 #include "platform/engine/Screen.h"
 #include "platform/figures/Figure.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -103,6 +106,65 @@ TEST_F(GamePlayDressTest, TheCityIsWalkedByItsPopulationAsVariedFiguresThatKeepO
     EXPECT_TRUE(kinds.count(kind)) << static_cast<int>(kind);
   EXPECT_GT(looks.size(), citizens.size() * 9 / 10) << "copies of one character are dressed apart";
   EXPECT_GT(walked, static_cast<int>(citizens.size()) / 2) << "most walk";
+}
+
+// The levels that lay a canal across Bridge Street between the harbour basins: the citizens walk
+// round the water (the canal and the basins) and the navigation mesh has none of it.
+TEST_F(GamePlayDressTest, NoCitizenWalksOverTheCanalOrTheHarbourBasins) {
+  for (const auto& [mode, level] : {std::pair{0, 7}, std::pair{1, 12}}) {
+    SCOPED_TRACE(level);
+    Play({mode, level, 0, false});
+    std::vector<engine::ColliderShape> water;
+    for (const engine::BoxCollider* box : engine::Object::FindObjectsOfType<engine::BoxCollider>())
+      if (box->gameObject()->name == "WaterCollider(Clone)") water.push_back(box->worldShape());
+    ASSERT_GE(water.size(), 6u) << "five basins and the canal";
+    auto wet = [&water](Vector3 p) {
+      for (const engine::ColliderShape& w : water)
+        if (w.Contains({p.x, w.center.y, p.z})) return true;
+      return false;
+    };
+    for (const engine::ColliderShape& w : water) {
+      engine::NavMeshHit hit;
+      EXPECT_FALSE(engine::NavMesh::SamplePosition(w.center, hit, 0.5f, engine::NavMesh::AllAreas) && wet(hit.position))
+          << "walkable water at " << w.center.x << ", " << w.center.z;
+    }
+    int checked = 0;
+    for (int step = 0; step < 20; ++step) {
+      Seconds(2);
+      for (const crowd::GajoCitizen* citizen : engine::Object::FindObjectsOfType<crowd::GajoCitizen>()) {
+        const Vector3 at = citizen->transform()->position();
+        EXPECT_FALSE(wet(at)) << citizen->gameObject()->name << " at " << at.x << ", " << at.z << " after "
+                              << 2 * (step + 1) << " s";
+        ++checked;
+      }
+    }
+    EXPECT_GT(checked, 1000);
+  }
+}
+
+// A knock on a parking level's prop sets off one alarm: the hit counter's, not the vehicle's too.
+TEST_F(GamePlayDressTest, AHitOnAPropSoundsOneAlarm) {
+  const Tarro_GameController& c = PlayFire(21);
+  Seconds(1);
+  vehicle::VehicleController* truck = Vehicle(c);
+  ASSERT_NE(truck, nullptr);
+  const engine::Transform* t = truck->transform();
+  GameObject* prop = GameObject::CreatePrimitive(engine::PrimitiveType::Cube);
+  prop->tag = "prop";
+  prop->transform()->SetPosition(t->position() + t->forward() * 6.0f + Vector3{0, 0.5f, 0});
+  prop->transform()->SetLocalScale({3, 3, 1});
+  truck->GetComponent<engine::Rigidbody>()->SetVelocity(t->forward() * 8.0f);
+  gameOver* hits = gameOver::instance.get();
+  ASSERT_NE(hits, nullptr);
+  for (int frame = 0; frame < 120 && hits->Count == 0; ++frame) Frames(1);
+  ASSERT_EQ(hits->Count, 1) << "the truck hit the prop";
+  Frames(1);
+  const auto* sounds = truck->GetComponent<content::VehicleSounds>();
+  ASSERT_TRUE(sounds && sounds->effects);
+  int alarms = sounds->effects->oneShotCount();
+  for (const engine::AudioSource* source : engine::Object::FindObjectsOfType<engine::AudioSource>())
+    if (source->clip && source->clip->name == "hit_alarm" && source->isPlaying()) ++alarms;
+  EXPECT_EQ(alarms, 1);
 }
 
 TEST_F(GamePlayDressTest, AZombieWearsTheZombieLookAtItsHeightAndIsRebornInItsOwn) {

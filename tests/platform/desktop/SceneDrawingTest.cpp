@@ -4,6 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Atmosphere.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
@@ -26,6 +27,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -113,6 +115,41 @@ TEST_F(SceneDrawingTest, FacesTurnedToTheLightAreBrighterThanFacesTurnedAway) {
   EXPECT_GT(lit, 0.95f);
   EXPECT_GT(shaded, 0.2f);  // ambient light keeps the shade visible
   EXPECT_LT(shaded, 0.5f);
+}
+
+// The sun's atmosphere: the sky runs to its horizon colour, the shade shows its sky light, and its
+// rain falls as streaks over the view.
+TEST_F(SceneDrawingTest, TheSunsAtmosphereColoursTheSkyAndTheShadeAndBringsTheRain) {
+  const Color horizon{0.8f, 0.3f, 0.1f, 1}, ambient{0.5f, 0.1f, 0.1f, 1};
+  DrawScene([&] {
+    CameraAndLight();
+    GameObject::Find("Main Camera")->GetComponent<Camera>()->clearFlags = CameraClearFlags::Skybox;
+    GameObject* sun = GameObject::Find("Sun");
+    sun->transform()->SetEulerAngles({0, 180, 0});  // shining at the camera: the box's face is in the shade
+    auto* air = sun->AddComponent<Atmosphere>();
+    air->zenith = {0.05f, 0.05f, 0.3f, 1};
+    air->horizon = horizon;
+    air->ambient = ambient;
+    air->sunGlow = 0;
+    Box("Box", {0, 0, 5}, Color::White());
+  });
+  const Color sky = At(100, 360), shade = At(640, 360);
+  EXPECT_NEAR(sky.r, horizon.r, 0.03f);
+  EXPECT_NEAR(sky.b, horizon.b, 0.03f);
+  EXPECT_LT(At(100, 5).r, sky.r) << "darker towards the zenith";
+  EXPECT_NEAR(shade.r, ambient.r, 0.03f);
+  EXPECT_NEAR(shade.g, ambient.g, 0.03f);
+
+  auto brightPixels = [&] {
+    int bright = 0;
+    for (int y = 100; y < 290; y += 2)  // clear of the frame-rate overlay and the box
+      for (int x = 200; x < 1080; x += 2) bright += At(x, y).g > 0.4f ? 1 : 0;
+    return bright;
+  };
+  EXPECT_EQ(brightPixels(), 0);
+  GameObject::Find("Sun")->GetComponent<Atmosphere>()->rain = 1;
+  Redraw();
+  EXPECT_GT(brightPixels(), 50) << "pale streaks over the sky";
 }
 
 TEST_F(SceneDrawingTest, WithoutACameraOnlyTheClearColourIsDrawn) {
@@ -258,6 +295,42 @@ TEST_F(SceneDrawingTest, TheCloseButtonAsksTheSessionToQuit) {
   SDL_PushEvent(&e);
   system.PumpEvents();
   EXPECT_TRUE(Application::isQuitRequested());
+}
+
+TEST_F(SceneDrawingTest, TheFrameIsSplitByPassWithItsDrawsTrianglesAndPixels) {
+  DrawScene([] {
+    CameraAndLight();
+    Box("Left", {-1, 0, 6}, Color::Red());
+    Box("Right", {1, 0, 6}, Color::Green());
+    Box("Glass", {0, 0, 5}, Color{0, 0, 1, 0.5f});
+    Widget<Image>("Panel", NewCanvas(), {0, 0}, {200, 100});
+  });
+  desktop::PassProfile& profile = *system.profile();
+  profile.SetOn(true);
+  Redraw();
+  system.Present();
+  ASSERT_EQ(profile.frames(), 1u);
+  const auto& pass = profile.totals();
+  const auto at = [&](desktop::DrawPass p) { return pass[static_cast<size_t>(p)]; };
+  // Both solid cubes in one instanced draw, the see-through one in a draw of its own.
+  EXPECT_EQ(at(desktop::DrawPass::Opaque).draws, 1u);
+  EXPECT_EQ(at(desktop::DrawPass::Opaque).triangles, 24u);
+  EXPECT_EQ(at(desktop::DrawPass::Blended).draws, 1u);
+  EXPECT_EQ(at(desktop::DrawPass::Blended).triangles, 12u);
+  EXPECT_EQ(at(desktop::DrawPass::Sky).draws, 0u);  // a solid background has no sky
+  EXPECT_GE(at(desktop::DrawPass::Canvas).draws, 1u);
+  // A unit cube's front face 5.5 m away covers (360 / tan 30° / 5.5)² pixels, and a sliver of its
+  // side shows; the panel 200 × 100 of the reference canvas's, at the window's own scale.
+  const double cube = std::pow(360 / std::tan(30 * Mathf::Deg2Rad) / 5.5, 2);
+  EXPECT_NEAR(static_cast<double>(at(desktop::DrawPass::Opaque).pixels), 2.2 * cube, 0.2 * cube);
+  EXPECT_NEAR(static_cast<double>(at(desktop::DrawPass::Canvas).pixels), 20000, 2000);
+  EXPECT_GT(at(desktop::DrawPass::Opaque).seconds, 0.0);
+  // Counting goes on with the timing off.
+  profile.SetOn(false);
+  Redraw();
+  system.Present();
+  EXPECT_EQ(profile.frames(), 0u);
+  EXPECT_EQ(profile.lastFrame()[static_cast<size_t>(desktop::DrawPass::Opaque)].triangles, 24u);
 }
 
 TEST_F(SceneDrawingTest, OnceItsBuffersHaveGrownAFrameIsDrawnWithoutAllocating) {
