@@ -32,7 +32,10 @@ engine::Transform* ObjectiveGuidance::CurrentFinishPoint(const Tarro_GameControl
 void ObjectiveGuidance::Update() {
   const Tarro_GameController* controller = Tarro_GameController::instance.get();
   if (!guidance || !controller) return;
-  if (!FreeDrive() && LevelOver()) {
+  // The rescue finale puts the player's vehicle away and plays its cutscene: nothing is left to find.
+  const engine::GameObject* inUse = controller->PlayerInUse.get();
+  const bool finale = inUse && !inUse->activeInHierarchy();
+  if (!FreeDrive() && (LevelOver() || finale)) {
     guidance->gameObject()->SetActive(false);
     return;
   }

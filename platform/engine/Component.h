@@ -17,7 +17,7 @@ class Component : public Object {
   /// The object this component is attached to.
   GameObject* gameObject() const { return gameObject_; }
   /// The transform of that object.
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
   /// The object's tag.
   const std::string& tag() const;
   /// True when the object's tag is tag.
@@ -51,6 +51,7 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // the object's, kept here for the many calls a frame makes
   const ComponentType* type_ = nullptr;
   uint64_t order_ = 0;
 };

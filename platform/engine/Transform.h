@@ -1,8 +1,12 @@
 #pragma once
 // Position, rotation and scale of a game object, relative to its parent, and the object tree.
+// Every change of a transform's pose or parent stamps it with the next value of a process-wide
+// count, so a layer that mirrors world poses (physics) can pass over objects that stood still
+// since it last looked. Transforms are changed on the main thread only.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +31,10 @@ class Transform final : public Component {
   /// Position relative to the parent.
   const Vector3& localPosition() const { return localPosition_; }
   /// Sets the position relative to the parent.
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    Touch();
+  }
   /// World rotation.
   Quaternion rotation() const;
   /// Turns to a world rotation.
@@ -35,11 +42,17 @@ class Transform final : public Component {
   /// Rotation relative to the parent.
   const Quaternion& localRotation() const { return localRotation_; }
   /// Sets the rotation relative to the parent.
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = glm::normalize(q);
+    Touch();
+  }
   /// Scale relative to the parent.
   const Vector3& localScale() const { return localScale_; }
   /// Sets the scale relative to the parent.
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    Touch();
+  }
   /// Approximate world scale (product of the local scales up the tree).
   Vector3 lossyScale() const;
   /// World rotation as Euler angles in degrees.
@@ -117,8 +130,21 @@ class Transform final : public Component {
   /// The children in order.
   const std::vector<Transform*>& children() const { return children_; }
 
+  /// The count of transform changes in the process so far.
+  static uint64_t changes() { return changes_; }
+  /// Whether this transform or one above it changed (or was made) after the count stood at since.
+  bool ChangedSince(uint64_t since) const {
+    for (const Transform* t = this; t; t = t->parent_)
+      if (t->stamp_ > since) return true;
+    return false;
+  }
+
  private:
   friend class World;
+  void Touch() { stamp_ = ++changes_; }
+
+  inline static uint64_t changes_ = 0;
+  uint64_t stamp_ = ++changes_;
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};

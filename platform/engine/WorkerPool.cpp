@@ -53,16 +53,21 @@ void WorkerPool::SetThreads(int count) {
   if (count == threads()) return;
   Stop();
   const uint32_t seen = pass_;  // the passes a new thread takes no part in
-  for (int i = 1; i < count; ++i) workers_.emplace_back([this, i, seen] { Loop(i, seen); });
+  bells_ = std::make_unique<Bell[]>(static_cast<size_t>(count - 1));
+  for (int i = 1; i < count; ++i) {
+    bells_[static_cast<size_t>(i - 1)].pass.store(seen, std::memory_order_relaxed);
+    workers_.emplace_back([this, i, seen] { Loop(i, seen); });
+  }
 }
 
 void WorkerPool::Stop() {
   if (workers_.empty()) return;
   stopping_.store(true, std::memory_order_relaxed);
   ticket_.store(static_cast<uint64_t>(++pass_) << 32, std::memory_order_release);
-  ticket_.notify_all();
+  for (size_t i = 0; i < workers_.size(); ++i) Ring(i, pass_);
   for (std::thread& t : workers_) t.join();
   workers_.clear();
+  bells_.reset();
   stopping_.store(false, std::memory_order_relaxed);
 }
 
@@ -85,9 +90,18 @@ void WorkerPool::Run(int count, int grain, Erased call, const void* body) {
   p.grain.store(grain, std::memory_order_relaxed);
   done_.store(0, std::memory_order_relaxed);
   ticket_.store(static_cast<uint64_t>(pass) << 32, std::memory_order_release);
-  ticket_.notify_all();
+  // Threads beyond one per chunk would find nothing left to take.
+  const int chunks = (count - 1) / grain + 1;
+  const size_t helpers = std::min(workers_.size(), static_cast<size_t>(chunks - 1));
+  for (size_t i = 0; i < helpers; ++i) Ring(i, pass);
   Work(pass, 0);
   Await(done_, [count](int done) { return done == count; });
+}
+
+void WorkerPool::Ring(size_t worker, uint32_t pass) {
+  std::atomic<uint32_t>& bell = bells_[worker].pass;
+  bell.store(pass, std::memory_order_release);
+  bell.notify_one();
 }
 
 void WorkerPool::Work(uint32_t pass, int worker) {
@@ -116,9 +130,9 @@ void WorkerPool::Work(uint32_t pass, int worker) {
 }
 
 void WorkerPool::Loop(int worker, uint32_t seen) {
+  const std::atomic<uint32_t>& bell = bells_[static_cast<size_t>(worker - 1)].pass;
   for (;;) {
-    const uint64_t ticket = Await(ticket_, [seen](uint64_t t) { return PassOf(t) != seen; });
-    seen = PassOf(ticket);
+    seen = Await(bell, [seen](uint32_t pass) { return pass != seen; });
     if (stopping_.load(std::memory_order_relaxed)) return;
     Work(seen, worker);
   }

@@ -4,11 +4,13 @@
 // thread works on it too, and the call returns when every item is done, so nothing outside the
 // pass sees a second thread. Items go in chunks to whichever thread asks first, and a thread that
 // wakes late, after the last chunk is gone, leaves the pass alone: no pass waits for a thread that
-// has no share in it. A body that writes only its own items' data, and reads only data no item
+// has no share in it. A pass calls only as many threads as it has chunks (the caller's included), so
+// the small passes of a scene with few agents leave the other threads asleep. A body that writes only its own items' data, and reads only data no item
 // writes, gives the same result with any number of threads.
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -50,13 +52,21 @@ class WorkerPool {
     std::atomic<int> grain{1};
   };
 
+  // A worker's call: the last pass it was asked to help with. Each sits on its own cache line, so
+  // calling one worker leaves the others' polling undisturbed.
+  struct alignas(64) Bell {
+    std::atomic<uint32_t> pass{0};
+  };
+
   WorkerPool() = default;
   void Run(int count, int grain, Erased call, const void* body);
+  void Ring(size_t worker, uint32_t pass);
   void Work(uint32_t pass, int worker);
   void Loop(int worker, uint32_t seen);
   void Stop();
 
   std::vector<std::thread> workers_;
+  std::unique_ptr<Bell[]> bells_;  // one per worker thread (worker i rings at i - 1)
   std::array<Pass, 2> passes_;
   // The pass under way (high 32 bits) and the first item of its next chunk (low 32 bits); a chunk
   // is taken by moving the item on, which fails once the pass has changed.

@@ -101,6 +101,7 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> c, const Component
 Behaviour* World::AttachAsleep(GameObject* go, std::unique_ptr<Component> c, const ComponentType* type) {
   Component* raw = c.get();
   raw->gameObject_ = go;
+  raw->transform_ = go->transform_;
   raw->type_ = type;
   raw->order_ = nextOrder_++;
   go->components_.push_back(std::move(c));

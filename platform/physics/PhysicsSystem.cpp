@@ -447,18 +447,31 @@ void PhysicsSystem::SetGravity(const Vector3& g) {
 void PhysicsSystem::SyncTransforms() { Sync(true); }
 
 void PhysicsSystem::Sync(bool updateBounds) {
+  // Only a collider whose transform, or one above it, changed since the last sync can have moved,
+  // changed parent or changed scale; the scenery standing still costs a walk up its tree each.
+  const uint64_t since = syncedAt_;
+  syncedAt_ = Transform::changes();
   // A collider whose object moved to another parent may belong to another body now.
   for (size_t i = 0; i < colliders_.size(); ++i) {
     ColliderSlot* s = colliders_[i].get();
     const Transform* t = s->collider->transform();
+    if (!t->ChangedSince(since)) continue;
     if (t->parent() != s->parentSeen || t->root() != s->rootSeen) {
       Unplace(s);
       Place(s, true);
     }
   }
-  for (auto& b : bodies_) SyncBody(b.get(), updateBounds);
+  for (auto& b : bodies_)
+    if (BodyChangedSince(b.get(), since)) SyncBody(b.get(), updateBounds);
   for (auto& s : colliders_)
-    if (s->object) SyncOwnObject(s.get());
+    if (s->object && s->collider->transform()->ChangedSince(since)) SyncOwnObject(s.get());
+}
+
+bool PhysicsSystem::BodyChangedSince(const BodySlot* b, uint64_t since) {
+  if (b->component->transform()->ChangedSince(since)) return true;
+  for (const ColliderSlot* s : b->solids)
+    if (s->collider->transform()->ChangedSince(since)) return true;
+  return false;
 }
 
 void PhysicsSystem::SyncBody(BodySlot* b, bool updateBounds) {

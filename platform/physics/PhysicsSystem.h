@@ -7,6 +7,7 @@
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/Physics.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -93,6 +94,7 @@ class PhysicsSystem final : public EngineSystem {
   void RebuildBody(BodySlot* b);
   void PlaceParts(BodySlot* b);
   void Sync(bool updateBounds);
+  static bool BodyChangedSince(const BodySlot* b, uint64_t since);
   void SyncBody(BodySlot* b, bool updateBounds);
   void Teleport(BodySlot* b, bool carryVelocity, bool updateBounds);
   void SyncOwnObject(ColliderSlot* s);
@@ -115,6 +117,7 @@ class PhysicsSystem final : public EngineSystem {
   Vector3 gravity_{0, -9.81f, 0};
   bool queriesHitTriggers_ = true;
   bool stepping_ = false;
+  uint64_t syncedAt_ = 0;  // the count of transform changes at the last sync
   Event<> postStep_;
 };
 

@@ -1,7 +1,9 @@
 // The rescue finale: a path mover stops at its path's end; the player's arrival hides the vehicle
-// at once while the clock runs on until the completion panel; the fire-truck finale sprays water,
+// at once, and the guidance with it, while the clock runs on until the completion panel; the
+// fire-truck finale sprays water,
 // the ambulance finale carries the stretcher instead.
 #include "game/Level_Complete_stunt.h"
+#include "game/ObjectiveGuidance.h"
 #include "game/automovetoremovefire.h"
 #include "game/levelcomplete_mbulance.h"
 #include "game/onambulancelastwp.h"
@@ -115,6 +117,10 @@ TEST_F(RescueFinale, TheFireTruckFinaleHidesTheVehicleAtOnceSpraysWaterAndStopsT
 
   f.director->OnTriggerEnter(PlayerCollider(c));
   EXPECT_FALSE(Shown(c.PlayerInUse)) << "the vehicle goes at once";
+  Frames(1);
+  const auto* guidance = engine::Object::FindObjectOfType<ObjectiveGuidance>();
+  ASSERT_TRUE(guidance && guidance->guidance);
+  EXPECT_FALSE(guidance->guidance->gameObject()->activeInHierarchy()) << "no arrow over the cutscene";
   EXPECT_TRUE(f.fire->activeSelf());
   EXPECT_TRUE(Shown(f.director->Celebrations_cam[0]));
   EXPECT_TRUE(c.timeActive);

@@ -171,6 +171,47 @@ TEST_F(Query, MovedStaticCollidersAreFoundWhereTheyAreAfterASync) {
   EXPECT_FALSE(Physics::Raycast({0, 1, 6}, Vec3::right, 100)) << "inactive objects are out of the world";
 }
 
+// The scenery standing still between syncs is passed over; a collider moved only through an object
+// above it (placed, turned, scaled or given a new parent) is still found where it went.
+TEST_F(Query, CollidersMovedThroughAnObjectAboveAreFoundWhereTheyWent) {
+  struct Case {
+    const char* what;
+    void (*move)(Transform* street, Transform* block);
+  };
+  const Case cases[] = {
+      {"street moved", [](Transform* street, Transform*) { street->SetPosition({0, 0, 6}); }},
+      {"street turned", [](Transform* street, Transform*) { street->SetRotation(Quat::Euler({0, 90, 0})); }},
+      {"block scaled", [](Transform*, Transform* block) { block->SetLocalScale({1, 1, 4}); }},
+      {"block given another street",
+       [](Transform*, Transform* block) {
+         Transform* other = GameObject::Create("Other street")->transform();
+         other->SetPosition({0, 0, -6});
+         block->SetParent(other, false);
+       }},
+  };
+  const Vector3 first{12, 1, 2};
+  for (const Case& c : cases) {
+    GameObject* street = GameObject::Create("Street");
+    GameObject* block = GameObject::Create("Block");
+    block->transform()->SetParent(street->transform(), false);
+    GameObject* sign = Box("Sign", {0, 0, 0}, {1, 2, 1});
+    sign->transform()->SetParent(block->transform(), false);
+    sign->transform()->SetLocalPosition(first);
+    Frames(3);  // synced, then passed over while nothing moves
+    ASSERT_THAT(Physics::OverlapSphere(first, 0.2f), ElementsAre(sign->GetComponent<BoxCollider>())) << c.what;
+    c.move(street->transform(), block->transform());
+    Frames(2);
+    const Vector3 now = sign->transform()->position();
+    ASSERT_GT(Vec3::Distance(now, first), 3.0f) << c.what;
+    EXPECT_THAT(Physics::OverlapSphere(now, 0.2f), ElementsAre(sign->GetComponent<BoxCollider>())) << c.what;
+    EXPECT_THAT(Physics::OverlapSphere(first, 0.2f), ElementsAre()) << c.what << ": nothing left where it stood";
+    GameObject* root = sign->transform()->root()->gameObject();
+    if (root != street) GameObject::Destroy(root);
+    GameObject::Destroy(street);
+    Frames(1);
+  }
+}
+
 // An action inside the Bullet step (as the vehicle package's wheels are) casts rays after the step
 // has moved the bodies: it sees a falling crate where it is then, not where the step began.
 TEST_F(Query, RaysCastDuringTheStepSeeBodiesWhereTheStepMovedThem) {
