@@ -45,7 +45,12 @@ void Engine::Boot(const EngineConfig& config) {
 
 void Engine::Frame(double realDelta) {
   // 1. The scene load requested during the previous frame.
-  if (SceneManager::HasPendingLoad()) SceneManager::PerformPendingLoad();
+  // A new scene starts its fixed steps in step with its first frame, whatever the last one left in
+  // the accumulator, so a scene plays the same whatever was played before it.
+  if (SceneManager::HasPendingLoad()) {
+    SceneManager::PerformPendingLoad();
+    fixedAccumulator_ = 0;
+  }
 
   // 2. Time.
   const double unscaled = config_.headless ? config_.frameInterval : std::max(0.0, realDelta);

@@ -1,7 +1,9 @@
-// Scene loading: deferred to the next frame, callbacks, objects kept across loads.
+// Scene loading: deferred to the next frame, callbacks, objects kept across loads, fixed steps in
+// step with the new scene's first frame.
 #include "tests/support/EngineFixture.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/SceneManager.h"
 
 using namespace engine;
@@ -10,6 +12,13 @@ using sirens::testing::EngineFixture;
 namespace {
 
 class Scenes : public EngineFixture {};
+
+// Counts the fixed steps it is given.
+class FixedSteps : public MonoBehaviour {
+ public:
+  int steps = 0;
+  void FixedUpdate() override { ++steps; }
+};
 
 TEST_F(Scenes, LoadSceneWaitsForTheNextFrameAndKeepsDontDestroyOnLoadObjects) {
   std::string first = LoadBuiltScene([] {
@@ -45,6 +54,25 @@ TEST_F(Scenes, UnknownScenesAreRefusedWithAnError) {
   EXPECT_EQ(SceneManager::GetActiveScene().name, first);
   EXPECT_EQ(log.Count("couldn't be loaded"), 2);
   EXPECT_FALSE(SceneManager::Register(first, 424242, [] {})) << "names are unique";
+}
+
+// Whatever share of a fixed step the last scene's frames left over, a new scene's physics steps fall
+// on the same frames of its own.
+TEST_F(Scenes, ALoadedSceneStepsOnTheSameFramesWhateverTheLastSceneLeftOver) {
+  std::vector<std::vector<int>> seen;
+  for (int before : {1, 2, 3, 4}) {
+    LoadBuiltScene([] { GameObject::Create("before"); });
+    Frames(before);
+    FixedSteps* counter = nullptr;
+    LoadBuiltScene([&] { counter = GameObject::Create("after")->AddComponent<FixedSteps>(); });
+    std::vector<int> steps;
+    for (int frame = 0; frame < 8; ++frame) {
+      Frames(1);
+      steps.push_back(counter ? counter->steps : -1);
+    }
+    seen.push_back(steps);
+  }
+  for (size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], seen[0]) << "after " << i + 1 << " frames";
 }
 
 }  // namespace
