@@ -44,8 +44,15 @@ void Engine::Boot(const EngineConfig& config) {
 }
 
 void Engine::Frame(double realDelta) {
-  // 1. The scene load requested during the previous frame.
-  if (SceneManager::HasPendingLoad()) SceneManager::PerformPendingLoad();
+  // 1. The scene load requested during the previous frame. A new scene's fixed steps start in step
+  // with its first frame, whatever part of a step the scene before it left over: otherwise where
+  // its physics steps fall among its frames, and so how it plays, would hang on how long the scenes
+  // before it ran.
+  if (SceneManager::HasPendingLoad()) {
+    SceneManager::PerformPendingLoad();
+    Time::fixedTime_ = Time::time_;
+    fixedAccumulator_ = 0;
+  }
 
   // 2. Time.
   const double unscaled = config_.headless ? config_.frameInterval : std::max(0.0, realDelta);
