@@ -1,7 +1,8 @@
-// `sirens autoplay`: the autopilot plays chosen levels headless, one after another, in a throw-away
-// data folder, and one line per level says how it went. The exit code is 1 when any level is not won.
-// With --career the careers are played through the menus instead (CareerPlayer), and the exit code
-// is 1 also when a figure differs from the career ledger's or a screen cannot be left.
+// `sirens autoplay`: the autopilot plays chosen levels headless, one after another, in the data
+// folder --data-dir names or else a throw-away one, and one line per level says how it went. The
+// exit code is 1 when any level is not won. With --career the careers are played through the menus
+// instead (CareerPlayer), and the exit code is 1 also when a figure differs from the career
+// ledger's or a screen cannot be left.
 #include "app/CareerPlayer.h"
 #include "app/LevelStart.h"
 #include "app/LevelWatch.h"
@@ -58,6 +59,35 @@ bool ParseRange(const std::string& text, int& from, int& to) {
   return from >= 1 && to >= from && to <= content::GamePlayContent::kLevels;
 }
 
+// The data folder of a run: the one --data-dir names, kept, or else a throw-away one made in the
+// temporary folder and removed with everything in it when the run ends.
+class DataFolder {
+ public:
+  explicit DataFolder(Options& options) {
+    if (!options.dataDir.empty()) return;
+    std::string made = (fs::temp_directory_path() / "sirens-autoplay-XXXXXX").string();
+    if (!::mkdtemp(made.data())) {
+      std::fprintf(stderr, "sirens: cannot make a throw-away data folder in %s\n", fs::temp_directory_path().c_str());
+      failed_ = true;
+      return;
+    }
+    throwAway_ = made;
+    options.dataDir = throwAway_;
+  }
+  ~DataFolder() {
+    std::error_code ec;
+    if (!throwAway_.empty()) fs::remove_all(throwAway_, ec);
+  }
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+  /// False when no throw-away folder could be made.
+  bool ready() const { return !failed_; }
+
+ private:
+  fs::path throwAway_;
+  bool failed_ = false;
+};
+
 const char* ModeName(int mode) { return mode == 0 ? "fire" : "ambulance"; }
 
 // Plays one level to its outcome; true when it is won.
@@ -93,15 +123,8 @@ std::vector<int> ModesOf(const std::string& mode) {
 // The careers through the menus, from the start scene, in the data folder the options name or a
 // throw-away one.
 int RunCareer(Options options, const AutoplayRequest& request) {
-  std::string folder;
-  if (options.dataDir.empty()) {
-    folder = (fs::temp_directory_path() / "sirens-autoplay-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) {
-      std::fprintf(stderr, "sirens: cannot make a throw-away data folder in %s\n", fs::temp_directory_path().c_str());
-      return 1;
-    }
-    options.dataDir = folder;
-  }
+  const DataFolder folder(options);
+  if (!folder.ready()) return 1;
   if (!BootForTool(options)) return 2;
   int code = 0;
   const content::GamePlayContent& content = content::GamePlayContent::Shipped();
@@ -121,8 +144,6 @@ int RunCareer(Options options, const AutoplayRequest& request) {
     if (!player.fault().empty() || !player.finished()) code = 1;
   }
   engine::Engine::Instance().Shutdown();
-  std::error_code ec;
-  if (!folder.empty()) fs::remove_all(folder, ec);
   return code;
 }
 
@@ -134,12 +155,8 @@ int RunAutoplay(Options options, const AutoplayRequest& request) {
                  content::GamePlayContent::kLevels, request.levels.c_str());
     return 2;
   }
-  std::string folder = (fs::temp_directory_path() / "sirens-autoplay-XXXXXX").string();
-  if (!::mkdtemp(folder.data())) {
-    std::fprintf(stderr, "sirens: cannot make a throw-away data folder in %s\n", fs::temp_directory_path().c_str());
-    return 1;
-  }
-  options.dataDir = folder;
+  const DataFolder folder(options);
+  if (!folder.ready()) return 1;
   if (!BootForTool(options)) return 2;
   int code = 0;
   const content::GamePlayContent& content = content::GamePlayContent::Shipped();
@@ -160,15 +177,13 @@ int RunAutoplay(Options options, const AutoplayRequest& request) {
       if (!Play(mode, level, request.vehicle)) code = 1;
   }
   engine::Engine::Instance().Shutdown();
-  std::error_code ec;
-  fs::remove_all(folder, ec);
   return code;
 }
 }  // namespace
 
 void AddAutoplayCommand(CLI::App& cli, Options& options, std::function<int()>& action) {
   CLI::App* command = cli.add_subcommand(
-      "autoplay", "The autopilot plays levels headless in a throw-away data folder; one line per level");
+      "autoplay", "The autopilot plays levels headless, in --data-dir or a throw-away data folder; one line per level");
   auto request = std::make_shared<AutoplayRequest>();
   command->add_option("--mode", request->mode, "fire, ambulance or both (default both)")
       ->check(CLI::IsMember({"fire", "ambulance", "both"}));

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 
 namespace sirens::app {
@@ -17,6 +18,9 @@ using engine::Str;
 using Kind = InputScript::Event::Kind;
 
 namespace {
+// What separates the words of a line (the white space of the C locale).
+constexpr std::string_view kSpace = " \t\n\v\f\r";
+
 std::vector<std::string> Words(std::string_view line) {
   std::vector<std::string> out;
   std::istringstream in{std::string(line)};
@@ -30,11 +34,12 @@ bool Number(const std::string& word, double& out) {
   return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
-// Numbers at words[from...], exactly count of them.
+// Numbers at words[from...], exactly count of them, each within a float's range (points and
+// accelerations are kept as floats: a larger value would become infinite).
 bool Numbers(const std::vector<std::string>& words, size_t from, size_t count, double* out) {
   if (words.size() != from + count) return false;
   for (size_t i = 0; i < count; ++i)
-    if (!Number(words[from + i], out[i])) return false;
+    if (!Number(words[from + i], out[i]) || std::fabs(out[i]) > std::numeric_limits<float>::max()) return false;
   return true;
 }
 
@@ -57,12 +62,12 @@ std::string ParseEvent(std::string_view line, const std::vector<std::string>& w,
       e.value = {static_cast<float>(n[0]), static_cast<float>(n[1]), 0};
       return {};
     }
-    // A path is the rest of the line, spaces and all.
+    if (w.size() < 3) return "a click is 'click PATH' or 'click X Y'";
+    // A path is the rest of the line, spaces and all, without the white space the words were split at.
     const size_t at = line.find("click") + 5;
-    const size_t start = line.find_first_not_of(" \t", at);
-    if (start == std::string_view::npos) return "a click is 'click PATH' or 'click X Y'";
+    const size_t start = line.find_first_not_of(kSpace, at);
     e.kind = Kind::ClickPath;
-    e.path = std::string(line.substr(start, line.find_last_not_of(" \t\r") + 1 - start));
+    e.path = std::string(line.substr(start, line.find_last_not_of(kSpace) + 1 - start));
     return {};
   }
   if (verb == "mouse") {

@@ -34,6 +34,16 @@ constexpr engine::Vector3 kFlat{0, 0, -1};
 // brake pedal would select reverse and drive it backwards, and the vehicle holds itself once stopped.
 constexpr float kCreep = 2.5f;
 
+using engine::Vec3::Flat;
+
+// How far p lies from the segment a-b.
+float DistanceToSegment(const engine::Vector3& p, const engine::Vector3& a, const engine::Vector3& b) {
+  const engine::Vector3 ab = b - a;
+  const float length2 = engine::Vec3::SqrMagnitude(ab);
+  const float t = length2 > 0 ? engine::Mathf::Clamp01(engine::Vec3::Dot(p - a, ab) / length2) : 0;
+  return engine::Vec3::Distance(p, a + ab * t);
+}
+
 bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
 
 // The pedal that slows the vehicle down the way it rolls: the brake going forwards, the gas while
@@ -62,8 +72,14 @@ void Autopilot::LateUpdate() {
   // While driving, and while acting on arrival, the keys follow the driver's plan (which brakes to
   // a halt once the leg's last point is passed); a leg without points holds the vehicle where it is.
   const vehicle::VehicleInputs plan = leg.points.empty() ? Hold(*car) : driver->planned();
-  Feed(*car, plan);
+  if (!leg.points.empty()) Rejoin(*car, *driver, leg);
   const bool arrived = leg.points.empty() || driver->finished();
+  if (!arrived && backingFor_ > 0) {
+    backingFor_ -= engine::Time::deltaTime();
+    Feed(*car, backOff_);
+    return;
+  }
+  Feed(*car, plan);
   if (!arrived) {
     WatchForStuck(*car, plan);
     return;
@@ -96,6 +112,7 @@ void Autopilot::Begin(vehicle::AIDriver& driver, const RouteLeg& leg) {
   action_ = 0;
   waitUntil_ = -1;
   stuckFor_ = overturnedFor_ = 0;
+  backingFor_ = 0;
 }
 
 // Works through the arrival actions; true once all are done.
@@ -150,17 +167,55 @@ bool Autopilot::Tap(const std::string& path) {
 }
 
 // A vehicle that lies on its side, or that does not move while the plan drives it, is put back on
-// its wheels with the reset button when the level shows one. True when the button was tapped.
+// its wheels with the reset button when the level shows one. A stuck vehicle on a level without
+// one is backed up instead: the other pedal (which selects the other direction at a standstill)
+// with the wheel at full lock against the plan's turn, so that the nose swings the way the plan
+// wants to go; with the plan steering straight the side alternates from one try to the next.
+// True when the vehicle was reset or set backing up.
 bool Autopilot::WatchForStuck(const vehicle::VehicleController& car, const vehicle::VehicleInputs& plan) {
   const float dt = engine::Time::deltaTime();
   const bool wantsToMove = plan.throttle > kWantsToMove || plan.brake > kWantsToMove;
   stuckFor_ = wantsToMove && car.speed() < kStuckSpeed ? stuckFor_ + dt : 0;
   overturnedFor_ = car.transform()->up().y < kUpright ? overturnedFor_ + dt : 0;
   if (stuckFor_ < kStuckSeconds && overturnedFor_ < kOverturnedSeconds) return false;
-  if (car.speed() >= kStuckSpeed * 5 || !Tap(kResetButton)) return false;
+  if (car.speed() >= kStuckSpeed * 5) return false;
+  if (Tap(kResetButton)) {
+    ++resets_;
+  } else if (stuckFor_ >= kStuckSeconds) {
+    backOff_ = {};
+    (plan.throttle > plan.brake ? backOff_.brake : backOff_.throttle) = 1;
+    const float away = std::fabs(plan.steer) > 0.1f ? -plan.steer : (backOffs_ % 2 == 0 ? 1.0f : -1.0f);
+    backOff_.steer = std::copysign(1.0f, away);
+    backingFor_ = kBackOffSeconds;
+    ++backOffs_;
+  } else {
+    return false;
+  }
   stuckFor_ = overturnedFor_ = 0;
-  ++resets_;
   return true;
+}
+
+// The level moved the vehicle (back to a respawn point, or up by the reset): the driver heads on
+// from the stretch of the leg nearest to where it now stands, as a player picks the road up again,
+// instead of cutting across to the point it was driving to before.
+void Autopilot::Rejoin(const vehicle::VehicleController& car, vehicle::AIDriver& driver, const RouteLeg& leg) {
+  const engine::Vector3 at = car.transform()->position();
+  const bool moved = placed_ && engine::Vec3::Distance(at, lastPosition_) > kMovedByLevel;
+  lastPosition_ = at;
+  placed_ = true;
+  if (!moved) return;
+  size_t next = 0;
+  float nearest = engine::Vec3::Distance(Flat(at), Flat(leg.points[0]));
+  for (size_t i = 1; i < leg.points.size(); ++i) {
+    const float d = DistanceToSegment(Flat(at), Flat(leg.points[i - 1]), Flat(leg.points[i]));
+    if (d <= nearest) {
+      nearest = d;
+      next = i;
+    }
+  }
+  driver.SetNextPoint(static_cast<int>(next));
+  stuckFor_ = 0;
+  backingFor_ = 0;
 }
 
 void Autopilot::Feed(const vehicle::VehicleController& car, const vehicle::VehicleInputs& in) {

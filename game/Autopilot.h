@@ -6,8 +6,12 @@
 // controls with the pointer: the actions at the end of each leg (stop, wait, watch the screen, tap,
 // wait for a passenger to board), the level's prompts whenever they show (a tutorial's confirm
 // buttons, also while the game stands still behind them), and the reset button when the vehicle is
-// stuck or overturned. Like a driver on a call, it switches the siren on (J) as it sets off, so that
-// city traffic makes way. It never moves the vehicle or touches the level's outcome itself.
+// stuck or overturned. Where the level shows no reset button it gets out as a player would: it
+// backs up for a moment with the wheel turned the other way, then drives on. When the level puts
+// the vehicle somewhere else (a respawn point, a reset), it takes the route up again from the
+// stretch nearest to where the vehicle now stands. Like a driver on a call, it switches the siren
+// on (J) as it sets off, so that city traffic makes way. It never moves the vehicle or touches the
+// level's outcome itself.
 #include "game/RouteLeg.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/MonoBehaviour.h"
@@ -31,6 +35,10 @@ class Autopilot : public engine::MonoBehaviour {
   static constexpr const char* kResetButton = "GamePlayCanvas/HUD/Reset";
   /// Game seconds without moving, while the plan asks to, or on the vehicle's side, that count as stuck.
   static constexpr float kStuckSeconds = 4, kOverturnedSeconds = 1.5f;
+  /// Game seconds a stuck vehicle is backed up for where there is no reset button.
+  static constexpr float kBackOffSeconds = 2;
+  /// Metres the vehicle may cover in one frame under its own power; a longer jump is the level moving it.
+  static constexpr float kMovedByLevel = 4;
 
   /// The legs to drive, in order.
   std::vector<RouteLeg> route;
@@ -43,6 +51,8 @@ class Autopilot : public engine::MonoBehaviour {
   bool done() const { return leg_ >= route.size(); }
   /// Times the reset button was tapped.
   int resets() const { return resets_; }
+  /// Times a stuck vehicle was backed up, for want of a reset button.
+  int backOffs() const { return backOffs_; }
 
   /// After the frame's updates: taps a prompt, or chooses this frame's keys from the driver's plan,
   /// or acts on arrival.
@@ -62,6 +72,7 @@ class Autopilot : public engine::MonoBehaviour {
   bool Sees(const RouteAction& action) const;
   bool Tap(const std::string& path);
   bool WatchForStuck(const vehicle::VehicleController& car, const vehicle::VehicleInputs& plan);
+  void Rejoin(const vehicle::VehicleController& car, vehicle::AIDriver& driver, const RouteLeg& leg);
   void Feed(const vehicle::VehicleController& car, const vehicle::VehicleInputs& in);
   void Steer(const vehicle::VehicleController& car, float desired);
   void Pedal(Key key, float& due, float amount);
@@ -79,4 +90,9 @@ class Autopilot : public engine::MonoBehaviour {
   int sirenPresses_ = 0;                       // frames the siren key has been worked (down, then up)
   float stuckFor_ = 0, overturnedFor_ = 0;     // game seconds the vehicle has been stuck, or on its side
   int resets_ = 0;
+  float backingFor_ = 0;                       // game seconds of backing up still to go
+  vehicle::VehicleInputs backOff_;             // the pedals and wheel while backing up
+  int backOffs_ = 0;
+  engine::Vector3 lastPosition_;               // where the vehicle stood in the last frame
+  bool placed_ = false;                        // lastPosition_ holds a position
 };

@@ -1,13 +1,12 @@
 #include "menus/Tarro_CrossPromotion.h"
 
 #include "menus/MenuSession.h"
+#include "menus/PromotionList.h"
 #include "menus/StoreLink.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Text.h"
-
-#include <pugixml.hpp>
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
@@ -51,32 +50,10 @@ void Tarro_CrossPromotion::GetGames() {
     return;
   }
   const std::string file = engine::Resources::Locate(name).value_or(name).string();
-  if (DeveloperFile->find_first_not_of(" \t\r\n") == std::string::npos) {
-    engine::Debug::LogWarning(engine::Str("Promotion: the list ", file, " is empty"));
-    return;
-  }
-  pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_string(DeveloperFile->c_str());
-  if (!parsed) {
-    engine::Debug::LogWarning(engine::Str("Promotion: the list ", file, " is not readable XML (", parsed.description(),
-                                          " at byte ", static_cast<long long>(parsed.offset), ")"));
-    return;
-  }
-  // The document's last child is the root element when the file starts with an XML declaration.
-  const pugi::xml_node root = document.last_child();
   const std::string icons = engine::Str("CrossPromotion/Icons/", DeveloperName(Developr), "/");
-  for (const pugi::xml_node game : root.children()) {
-    if (game.type() != pugi::node_element) continue;
-    Games entry;
-    entry.Name = game.child("name").text().get();
-    entry.BundleID = game.child("bundleid").text().get();
-    entry.AppID = game.child("appid").text().get();
-    if (entry.Name.empty() || entry.BundleID.empty()) {
-      engine::Debug::LogWarning(engine::Str("Promotion: ", file, ": a game without name or bundleid is left out"));
-      continue;
-    }
-    entry.Icon = engine::Sprite::Load(icons + entry.BundleID);
-    PromoGames.push_back(std::move(entry));
+  for (Games& game : PromotionList::Parse(*DeveloperFile, file)) {
+    game.Icon = engine::Sprite::Load(icons + game.BundleID);
+    PromoGames.push_back(std::move(game));
   }
 }
 

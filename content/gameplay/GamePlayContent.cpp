@@ -28,8 +28,8 @@ GamePlayContent GamePlayContent::LoadFrom(const fs::path& contentDir) {
             [&](TableReader& reader, std::string_view text) { c.settings = GamePlaySettings::Read(reader, text); });
   for (auto [name, table] :
        {std::pair{"data/levels/fire.json", &c.fire}, std::pair{"data/levels/ambulance.json", &c.ambulance}})
-    ReadTable(contentDir, name, c.faults, [&](TableReader& reader, std::string_view text) {
-      *table = LevelTable::Read(reader, text, c.city, kLevels);
+    ReadTable(contentDir, name, c.faults, [&, into = table](TableReader& reader, std::string_view text) {
+      *into = LevelTable::Read(reader, text, c.city, kLevels);
     });
   ReadTable(contentDir, "data/skies.json", c.faults,
             [&](TableReader& reader, std::string_view text) { c.skies = SkyTable::Read(reader, text); });

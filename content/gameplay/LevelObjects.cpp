@@ -113,6 +113,16 @@ void AddModel(GameObject* go, const LevelObjectDefinition& def) {
 
 bool LevelObjects::Read(TableReader& reader, const json& entry, std::string_view field, float half,
                         LevelObjectDefinition& out) {
+  return Read(reader, entry, field, half, 0, out);
+}
+
+bool LevelObjects::ReadList(TableReader& reader, const json& list, std::string_view field, float half,
+                            std::vector<LevelObjectDefinition>& out) {
+  return ReadList(reader, list, field, half, 0, out);
+}
+
+bool LevelObjects::Read(TableReader& reader, const json& entry, std::string_view field, float half, int depth,
+                        LevelObjectDefinition& out) {
   if (!reader.Object(entry, field)) return false;
   const size_t before = reader.faults().size();
   reader.Text(entry, field, "template", out.templateName, false);
@@ -159,18 +169,21 @@ bool LevelObjects::Read(TableReader& reader, const json& entry, std::string_view
       }
   }
   CheckParkingZone(reader, field, out);
-  if (const json* children = reader.Member(entry, field, "children", false))
-    ReadList(reader, *children, TableReader::Join(field, "children"), kMaxOffset, out.children);
+  if (const json* children = reader.Member(entry, field, "children", false)) {
+    const std::string at = TableReader::Join(field, "children");
+    if (depth < kMaxNesting) ReadList(reader, *children, at, kMaxOffset, depth + 1, out.children);
+    else reader.Fail(at, Str("nest too deep: children may stand at most ", kMaxNesting, " levels below an entry"));
+  }
   return reader.faults().size() == before;
 }
 
-bool LevelObjects::ReadList(TableReader& reader, const json& list, std::string_view field, float half,
+bool LevelObjects::ReadList(TableReader& reader, const json& list, std::string_view field, float half, int depth,
                             std::vector<LevelObjectDefinition>& out) {
   if (!reader.Array(list, field)) return false;
   bool good = true;
   for (size_t i = 0; i < list.size(); ++i) {
     LevelObjectDefinition def;
-    good = Read(reader, list[i], TableReader::Index(field, i), half, def) && good;
+    good = Read(reader, list[i], TableReader::Index(field, i), half, depth, def) && good;
     out.push_back(std::move(def));
   }
   return good;

@@ -39,6 +39,17 @@ class LevelObjects {
                                    std::vector<Pending>& pending);
   /// Adds the pending components, in order, in scope.
   static void AddComponents(const std::vector<Pending>& pending, const LevelScope& scope);
+
+  /// Children may nest this many levels below an entry of a table's list; deeper ones are a fault,
+  /// so that a table cannot nest objects until reading, checking or building them runs out of stack.
+  static constexpr int kMaxNesting = 8;
+
+ private:
+  // Read and ReadList for an entry standing depth levels of children below a table's list.
+  static bool Read(engine::TableReader& reader, const nlohmann::json& entry, std::string_view field, float half,
+                   int depth, LevelObjectDefinition& out);
+  static bool ReadList(engine::TableReader& reader, const nlohmann::json& list, std::string_view field, float half,
+                       int depth, std::vector<LevelObjectDefinition>& out);
 };
 
 }  // namespace content

@@ -43,8 +43,8 @@ void AdsPreviewDirector::Connect() {
       {&rewardedButton, [](AdsManager& a) { a.ShowThisPlacementAds(Placements::rewarded); }},
       {&consentFormButton, [](AdsManager& a) { a.LoadAndShowConsentForm(); }}};
   for (const auto& [button, action] : actions)
-    if (*button) (*button)->onClick.AddListener([action] {
-        if (AdsManager::instance) action(*AdsManager::instance);
+    if (*button) (*button)->onClick.AddListener([act = action] {
+        if (AdsManager::instance) act(*AdsManager::instance);
       });
   engine::Ref<engine::GameObject> panel = rectanglePanel;
   if (rectangleButton) rectangleButton->onClick.AddListener([panel] {

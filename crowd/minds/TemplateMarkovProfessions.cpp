@@ -15,7 +15,7 @@ Estado::Transicao::Condicao Conditions(std::initializer_list<Sensor> sensors) {
 
 void TemplateMarkovProfessions::init() {
   if (stateList.empty()) {
-    using enum Sensor;
+    using enum crowd::Sensor;  // the enum itself: clang 14 takes no alias here
     for (const char* title : {"S0-Origem", "S1-Producao", "S2-Entrega", "S3-Transacion"}) newState(title);
     // Destinations 4 and 8 name no state of this template.
     addTransition(0, 1, Conditions({hu, perto}), 0.5f);

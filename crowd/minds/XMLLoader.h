@@ -37,7 +37,7 @@ class XMLLoader {
   /// Reads text as a population file named source in messages: true with popDBFile filled; false
   /// with popDBFile empty and "source:line: fault" logged as an error. Needs nothing but the text.
   bool LoadFromText(std::string_view text, std::string_view source);
-  /// The record text holds, or nothing with fault set to "source:line: what"; logs nothing.
+  /// PopulationReader::Parse: the record text holds, or nothing with fault set to "source:line: what".
   static std::optional<populationDB> Parse(std::string_view text, std::string_view source, std::string& fault);
   /// Puts popDBFile's values into the factory, making the anchors ("WalkerAnchor" j) and worker
   /// places ("KeyAnchor" i) as hidden markers; templates and clips are found by name, and a name

@@ -44,10 +44,11 @@ void Engine::Boot(const EngineConfig& config) {
 }
 
 void Engine::Frame(double realDelta) {
-  // 1. The scene load requested during the previous frame. A new scene's fixed steps start in step
-  // with its first frame, whatever part of a step the scene before it left over: otherwise where
-  // its physics steps fall among its frames, and so how it plays, would hang on how long the scenes
-  // before it ran.
+  // 1. The scene load requested during the previous frame.
+  // A new scene starts its fixed steps in step with its first frame, whatever the last one left in
+  // the accumulator, so a scene plays the same whatever was played before it. The fixed clock
+  // catches up with the frame clock by the share of a step dropped, so it never falls more than a
+  // step behind however many scenes were loaded.
   if (SceneManager::HasPendingLoad()) {
     SceneManager::PerformPendingLoad();
     Time::fixedTime_ = Time::time_;

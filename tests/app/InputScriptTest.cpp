@@ -51,7 +51,11 @@ TEST(InputScript, ABadLineIsRefusedWithItsNumber) {
                         Case{"1 mouse down 5", "line 1: a pointer event is"},
                         Case{"1 jump", "line 1: 'jump' is no event"},
                         Case{"2 key down W\n1 key up W", "line 2: comes before the line above it"},
-                        Case{"1", "line 1: needs a time and an event"}}) {
+                        Case{"1", "line 1: needs a time and an event"},
+                        Case{"1 click \r", "line 1: a click is"},
+                        Case{"1 click\v", "line 1: a click is"},
+                        Case{"1 mouse move 1e39 0", "line 1: a pointer event is"},
+                        Case{"1 tilt 0 -1e39 0", "line 1: a tilt is"}}) {
     InputScript script;
     std::string error;
     EXPECT_FALSE(InputScript::Parse(c.text, script, error)) << c.text;

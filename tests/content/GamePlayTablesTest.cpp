@@ -31,6 +31,15 @@ std::string Replace(std::string text, const std::string& from, const std::string
   return text;
 }
 
+// An object with children nested depth levels below it.
+std::string Nested(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"name": "n", "at": [0, 0], "children": [)";
+  text += R"({"name": "n", "at": [0, 0]})";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text;
+}
+
 std::vector<std::string> Faults(const std::string& table, const content::CityLayout& city) {
   TableReader reader("data/levels/test.json");
   LevelTable::Read(reader, table, city, 1);
@@ -82,6 +91,9 @@ TEST_F(GamePlayTablesTest, ABadLevelIsRefusedWithItsFileLevelAndField) {
        "level 1: objects[0] is water over the level's spawn"},
       {R"("items")", R"("objects": [{"template": "WaterCollider", "name": "Pond", "at": [0, 60]}], "items")",
        "level 1: objects[0].name must be left out: water fails a level only under"},
+      {R"("items")", R"("objects": [)" + Nested(20000) + R"(], "items")",
+       "level 1: objects[0].children[0].children[0].children[0].children[0].children[0].children[0].children[0]"
+       ".children[0].children nest too deep"},
       {R"("title": "T")", R"("title": "T", "timeOfDay": "noon")", "level 1: timeOfDay must be one of \"dawn\", \"day\""},
       {R"("title": "T")", R"("title": "T", "weather": 2)", "level 1: weather must be one of \"clear\", \"rain\""},
   };
@@ -93,6 +105,8 @@ TEST_F(GamePlayTablesTest, ABadLevelIsRefusedWithItsFileLevelAndField) {
   EXPECT_NE(Faults(R"({"levels": [)" + kLevel + "," + kLevel + "]}", city).front().find("levels must hold 1 levels"),
             std::string::npos);
   EXPECT_NE(Faults("{levels", city).front().find("is not valid JSON"), std::string::npos);
+  EXPECT_TRUE(Faults(R"({"levels": [)" + Replace(kLevel, R"("items")", R"("objects": [)" + Nested(8) + R"(], "items")") + "]}", city).empty())
+      << "eight levels of children are allowed";
 }
 
 TEST_F(GamePlayTablesTest, ALevelsSkyIsReadByNameAndIsAClearDayWhenLeftOut) {

@@ -83,11 +83,15 @@ TEST(LevelPlay, ALevelPlaysTheSameWhateverThisProcessPlayedBeforeIt) {
   EXPECT_EQ(LevelLine(after.output, "ambulance", 42), record) << after.output;
 }
 
-TEST(LevelPlay, AutoplayReportsEveryLevelAndFailsWhenOneIsNotWon) {
-  const SirensRun run = SirensRun::Start({"autoplay", "--mode", "both", "--levels", "41-42", "--vehicle", "1"});
+TEST(LevelPlay, AutoplayReportsEveryLevelKeepsItsProgressInTheDataFolderGivenAndFailsWhenOneIsNotWon) {
+  TempDir kept;
+  const SirensRun run = SirensRun::Start(
+      {"autoplay", "--mode", "both", "--levels", "41-42", "--vehicle", "1", "--data-dir", kept.path().string()});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   for (const char* line : {"fire         41  won", "fire         42  won", "ambulance    41  won", "ambulance    42  won"})
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  EXPECT_NE(Read(kept.path() / "prefs.json").find("\"gamecoins\": "), std::string::npos);
+  EXPECT_TRUE(fs::exists(kept.path() / "SavedGame.json"));
 
   TempDir dir;
   const fs::path content =

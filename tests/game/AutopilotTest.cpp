@@ -1,10 +1,13 @@
 // The autopilot plays a level with the player's inputs alone, and acts on arriving at a leg's end;
-// the vehicle's reset button puts it back on its wheels only when it is nearly still.
+// it takes the route up again where the level puts the vehicle back, and backs out of a dead end
+// where there is no reset button; the vehicle's reset button puts it back on its wheels only when
+// it is nearly still.
 #include "common/GameManager.h"
 #include "game/VehicleAdditions.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/AIDriver.h"
 #include "platform/vehicle/VehicleController.h"
 #include "progress/PreferenceKeys.h"
 #include "progress/SaveData.h"
@@ -57,6 +60,55 @@ TEST_F(AutopilotTest, OnArrivalItStopsWaitsAndTapsAControlWithThePointer) {
   EXPECT_TRUE(Shown(c.Game_Elements.PauseMenu));
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
   EXPECT_LT(c.PlayerMain->GetComponent<vehicle::VehicleController>()->speed(), 1.0f);
+}
+
+TEST_F(AutopilotTest, PutBackAlongTheRouteItDrivesOnFromTheNearestStretch) {
+  Vector3 start, ahead;
+  const Tarro_GameController& c = PlayFire(2, [&](Tarro_GameController& scene) {
+    const engine::Transform* spawn = scene.Levels[1].PrimaryPlayer.SpawnPoint.get();
+    start = spawn->position();
+    ahead = spawn->forward();
+    RouteLeg leg;
+    leg.points = {start + ahead * 15.0f, start + ahead * 40.0f, start + ahead * 65.0f, start + ahead * 90.0f};
+    leg.speed = 30;
+    scene.GetComponent<Autopilot>()->route = {leg};
+  });
+  const auto* driver = c.PlayerMain->GetComponent<vehicle::AIDriver>();
+  while (driver->nextPoint() < 3 && engine::Time::timeAsDouble() < 30) Frames(1);
+  ASSERT_EQ(driver->nextPoint(), 3);
+  // As a respawn point does: back to a point between the first and the second, standing still.
+  c.PlayerMain->transform()->SetPosition(start + ahead * 25.0f + Vector3{0, 0.3f, 0});
+  c.PlayerMain->GetComponent<engine::Rigidbody>()->SetVelocity({});
+  Frames(2);
+  EXPECT_EQ(driver->nextPoint(), 1);
+  const auto* pilot = c.GetComponent<Autopilot>();
+  while (!pilot->done() && engine::Time::timeAsDouble() < 60) Frames(1);
+  EXPECT_TRUE(pilot->done());
+}
+
+TEST_F(AutopilotTest, StuckWhereThereIsNoResetButtonItBacksUpWithTheWheelTurnedAwayThenDrivesOn) {
+  const Tarro_GameController& c = PlayFire(2, [](Tarro_GameController& scene) {
+    const engine::Transform* spawn = scene.Levels[1].PrimaryPlayer.SpawnPoint.get();
+    RouteLeg leg;  // a sharp turn to the right, so that the plan steers right
+    leg.points = {spawn->position() + spawn->right() * 30.0f + spawn->forward() * 5.0f};
+    scene.GetComponent<Autopilot>()->route = {leg};
+  });
+  const engine::GameObject* reset = engine::GameObject::Find(Autopilot::kResetButton);
+  ASSERT_FALSE(reset && reset->activeInHierarchy());
+  auto* body = c.PlayerMain->GetComponent<engine::Rigidbody>();
+  const auto* pilot = c.GetComponent<Autopilot>();
+  body->SetIsKinematic(true);  // held where it stands, as against a wall
+  while (pilot->backOffs() == 0 && engine::Time::timeAsDouble() < Autopilot::kStuckSeconds + 2) Frames(1);
+  ASSERT_EQ(pilot->backOffs(), 1);
+  body->SetIsKinematic(false);
+  Frames(30);
+  EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::DownArrow));
+  EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::UpArrow));
+  EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::LeftArrow));
+  Seconds(Autopilot::kBackOffSeconds);
+  EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::UpArrow));
+  EXPECT_EQ(pilot->backOffs(), 1);
+  EXPECT_EQ(pilot->resets(), 0);
 }
 
 TEST_F(AutopilotTest, ReachingTheLastFinishEndsAStuntOrAParkingLevelWithItsPanelAndCountsTheWin) {

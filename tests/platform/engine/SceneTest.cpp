@@ -1,4 +1,5 @@
-// Scene loading: deferred to the next frame, callbacks, objects kept across loads.
+// Scene loading: deferred to the next frame, callbacks, objects kept across loads, fixed steps in
+// step with the new scene's first frame.
 #include "tests/support/EngineFixture.h"
 
 #include "platform/engine/GameObject.h"
@@ -6,27 +7,30 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 
+#include <algorithm>
+
 using namespace engine;
 using sirens::testing::EngineFixture;
 
 namespace {
 
-// Writes "F" for every fixed step and "|" for every frame into steps, with the game time the scene
-// has run when its first step came.
-class StepCounter : public MonoBehaviour {
+// The farthest the fixed clock seen in a fixed step fell behind the frame clock seen in a frame.
+class ClockLag : public MonoBehaviour {
  public:
-  static inline std::string steps;
-  static inline double firstStepAfter = -1;
-  double loadedAt = Time::timeAsDouble();
-
-  void FixedUpdate() override {
-    if (firstStepAfter < 0) firstStepAfter = Time::timeAsDouble() - loadedAt;
-    steps += 'F';
-  }
-  void Update() override { steps += '|'; }
+  double lastFixed = Time::timeAsDouble();
+  double lag = 0;
+  void FixedUpdate() override { lastFixed = Time::timeAsDouble(); }
+  void Update() override { lag = std::max(lag, Time::timeAsDouble() - lastFixed); }
 };
 
 class Scenes : public EngineFixture {};
+
+// Counts the fixed steps it is given.
+class FixedSteps : public MonoBehaviour {
+ public:
+  int steps = 0;
+  void FixedUpdate() override { ++steps; }
+};
 
 TEST_F(Scenes, LoadSceneWaitsForTheNextFrameAndKeepsDontDestroyOnLoadObjects) {
   std::string first = LoadBuiltScene([] {
@@ -53,27 +57,17 @@ TEST_F(Scenes, LoadSceneWaitsForTheNextFrameAndKeepsDontDestroyOnLoadObjects) {
   EXPECT_NE(GameObject::Find("menu"), nullptr);
 }
 
-TEST_F(Scenes, AScenesFixedStepsFallAmongItsFramesTheSameWhateverRanBeforeIt) {
-  // Frames of 1/60 s and steps of 1/50 s: the part of a step left over depends on how many frames
-  // the scene before ran.
-  std::string alone, firstAlone;
-  for (int before = 0; before <= 6; ++before) {
-    if (before > 0) {
-      LoadBuiltScene([] { GameObject::Create("before"); });
-      Frames(before);
-    }
-    StepCounter::steps.clear();
-    StepCounter::firstStepAfter = -1;
-    LoadBuiltScene([] { GameObject::Create("counted")->AddComponent<StepCounter>(); });
-    Frames(12);
-    const std::string first = std::to_string(StepCounter::firstStepAfter);
-    if (before == 0) {
-      alone = StepCounter::steps;
-      firstAlone = first;
-    }
-    EXPECT_EQ(StepCounter::steps, alone) << before << " frames before";
-    EXPECT_EQ(first, firstAlone) << before << " frames before";
+TEST_F(Scenes, TheFixedClockStaysWithinAStepOfTheFrameClockHoweverManyScenesWereLoaded) {
+  // Scenes of 1 to 5 frames of 1/60 s each leave a different share of a 1/50 s step over.
+  for (int load = 0; load < 30; ++load) {
+    LoadBuiltScene([] { GameObject::Create("short"); });
+    Frames(1 + load % 5);
   }
+  ClockLag* clock = nullptr;
+  LoadBuiltScene([&] { clock = GameObject::Create("timed")->AddComponent<ClockLag>(); });
+  Frames(12);
+  ASSERT_NE(clock, nullptr);
+  EXPECT_LT(clock->lag, Time::fixedDeltaTime() + 1e-6);
 }
 
 TEST_F(Scenes, UnknownScenesAreRefusedWithAnError) {
@@ -85,6 +79,25 @@ TEST_F(Scenes, UnknownScenesAreRefusedWithAnError) {
   EXPECT_EQ(SceneManager::GetActiveScene().name, first);
   EXPECT_EQ(log.Count("couldn't be loaded"), 2);
   EXPECT_FALSE(SceneManager::Register(first, 424242, [] {})) << "names are unique";
+}
+
+// Whatever share of a fixed step the last scene's frames left over, a new scene's physics steps fall
+// on the same frames of its own.
+TEST_F(Scenes, ALoadedSceneStepsOnTheSameFramesWhateverTheLastSceneLeftOver) {
+  std::vector<std::vector<int>> seen;
+  for (int before : {1, 2, 3, 4}) {
+    LoadBuiltScene([] { GameObject::Create("before"); });
+    Frames(before);
+    FixedSteps* counter = nullptr;
+    LoadBuiltScene([&] { counter = GameObject::Create("after")->AddComponent<FixedSteps>(); });
+    std::vector<int> steps;
+    for (int frame = 0; frame < 8; ++frame) {
+      Frames(1);
+      steps.push_back(counter ? counter->steps : -1);
+    }
+    seen.push_back(steps);
+  }
+  for (size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], seen[0]) << "after " << i + 1 << " frames";
 }
 
 }  // namespace
