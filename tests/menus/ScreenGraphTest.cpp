@@ -66,12 +66,17 @@ struct Walk {
   bool later;  // a later run: consent answered, "tamsel" set, levels unlocked, coins to spend
 };
 
-std::string NameOf(const ::testing::TestParamInfo<Walk>& info) {
+std::string WalkName(const Walk& walk) {
   static constexpr const char* kNames[] = {"Consent", "Splash", "MainMenu", "Levels", "LevelsCareer", "LevelsAmb",
                                            "Vehicles", "VehiclesAmb", "Level", "LevelAmb", "Pause", "Won", "Lost",
                                            "FreeMode", "FreeModeAmb", "Tutorial"};
-  return std::string(kNames[static_cast<int>(info.param.at)]) + (info.param.later ? "_LaterRun" : "_FirstRun");
+  return std::string(kNames[static_cast<int>(walk.at)]) + (walk.later ? "_LaterRun" : "_FirstRun");
 }
+
+std::string NameOf(const ::testing::TestParamInfo<Walk>& info) { return WalkName(info.param); }
+
+// Failure messages and the test list name the walk rather than dump its bytes.
+void PrintTo(const Walk& walk, std::ostream* out) { *out << WalkName(walk); }
 
 class ScreenGraphTest : public MenuFixture, public ::testing::WithParamInterface<Walk> {
  protected:

@@ -21,6 +21,8 @@ struct Spread {
   int agents;
 };
 
+void PrintTo(const Spread& s, std::ostream* out) { *out << s.name; }
+
 class Grid : public ::testing::TestWithParam<Spread> {};
 
 TEST_P(Grid, AQueryFindsWhatAFullScanFinds) {

@@ -63,6 +63,8 @@ struct EdgeCase {
   Vector3 normal;
 };
 
+void PrintTo(const EdgeCase& c, std::ostream* out) { *out << "from (" << c.from.x << ", " << c.from.y << ", " << c.from.z << ")"; }
+
 class ClosestEdge : public Mesh, public ::testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(ClosestEdge, ReportsPointDistanceAndNormal) {

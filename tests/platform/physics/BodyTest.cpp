@@ -166,6 +166,8 @@ struct LayoutCase {
   void (*build)(GameObject* go);
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.label; }
+
 class FarOut : public Body, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(FarOut, AMovingBodyIsNeverRebuiltAndFallsAsleep) {

@@ -48,6 +48,8 @@ struct TriggerCase {
   Mover mover;
 };
 
+void PrintTo(const TriggerCase& c, std::ostream* out) { *out << c.label; }
+
 class TriggerPass : public Contact, public ::testing::WithParamInterface<TriggerCase> {};
 
 TEST_P(TriggerPass, EntersStaysAndLeavesWithTheOtherSideNamedAndTagged) {
@@ -153,6 +155,8 @@ TEST_F(Contact, LandingReportsTheApproachVelocity) {
 }
 
 enum class Pairing { KinematicStatic, KinematicKinematic };
+
+void PrintTo(Pairing p, std::ostream* out) { *out << (p == Pairing::KinematicStatic ? "KinematicStatic" : "KinematicKinematic"); }
 
 class KinematicPair : public Contact, public ::testing::WithParamInterface<Pairing> {};
 

@@ -73,6 +73,8 @@ struct WideGroundCase {
   Vector3 normal;
 };
 
+void PrintTo(const WideGroundCase& c, std::ostream* out) { *out << c.label; }
+
 class WideGround : public Query, public ::testing::WithParamInterface<WideGroundCase> {};
 
 TEST_P(WideGround, RaysHitItExactlyFarOut) {
@@ -109,6 +111,8 @@ struct RayCase {
   const char* expected;
   float distance;
 };
+
+void PrintTo(const RayCase& c, std::ostream* out) { *out << c.label; }
 
 class RayFilter : public Query, public ::testing::WithParamInterface<RayCase> {};
 
