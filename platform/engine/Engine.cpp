@@ -46,9 +46,12 @@ void Engine::Boot(const EngineConfig& config) {
 void Engine::Frame(double realDelta) {
   // 1. The scene load requested during the previous frame.
   // A new scene starts its fixed steps in step with its first frame, whatever the last one left in
-  // the accumulator, so a scene plays the same whatever was played before it.
+  // the accumulator, so a scene plays the same whatever was played before it. The fixed clock
+  // catches up with the frame clock by the share of a step dropped, so it never falls more than a
+  // step behind however many scenes were loaded.
   if (SceneManager::HasPendingLoad()) {
     SceneManager::PerformPendingLoad();
+    Time::fixedTime_ = Time::time_;
     fixedAccumulator_ = 0;
   }
 

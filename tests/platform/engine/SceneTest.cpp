@@ -5,11 +5,23 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+
+#include <algorithm>
 
 using namespace engine;
 using sirens::testing::EngineFixture;
 
 namespace {
+
+// The farthest the fixed clock seen in a fixed step fell behind the frame clock seen in a frame.
+class ClockLag : public MonoBehaviour {
+ public:
+  double lastFixed = Time::timeAsDouble();
+  double lag = 0;
+  void FixedUpdate() override { lastFixed = Time::timeAsDouble(); }
+  void Update() override { lag = std::max(lag, Time::timeAsDouble() - lastFixed); }
+};
 
 class Scenes : public EngineFixture {};
 
@@ -43,6 +55,19 @@ TEST_F(Scenes, LoadSceneWaitsForTheNextFrameAndKeepsDontDestroyOnLoadObjects) {
   EXPECT_EQ(GameObject::Find("level"), nullptr);
   EXPECT_NE(GameObject::Find("manager"), nullptr);
   EXPECT_NE(GameObject::Find("menu"), nullptr);
+}
+
+TEST_F(Scenes, TheFixedClockStaysWithinAStepOfTheFrameClockHoweverManyScenesWereLoaded) {
+  // Scenes of 1 to 5 frames of 1/60 s each leave a different share of a 1/50 s step over.
+  for (int load = 0; load < 30; ++load) {
+    LoadBuiltScene([] { GameObject::Create("short"); });
+    Frames(1 + load % 5);
+  }
+  ClockLag* clock = nullptr;
+  LoadBuiltScene([&] { clock = GameObject::Create("timed")->AddComponent<ClockLag>(); });
+  Frames(12);
+  ASSERT_NE(clock, nullptr);
+  EXPECT_LT(clock->lag, Time::fixedDeltaTime() + 1e-6);
 }
 
 TEST_F(Scenes, UnknownScenesAreRefusedWithAnError) {
