@@ -2,7 +2,8 @@
 // the city's traffic (its object switched off, as on a device with little memory) and with and
 // without the population (its object switched off before it wakes, so no citizen is made), side
 // by side, with the traffic's and the population's shares of the frame (the floor is 1,000 frames
-// per second with both); the scene's load with its navigation mesh baked, read from the cache
+// per second with both); the same frame of the busiest level, a race against three rivals with
+// coins sparkling on the way, traffic and population; the scene's load with its navigation mesh baked, read from the cache
 // file, or taken from the cache in memory (the floor is 0.2 s with the bake, 20 ms cached).
 #include "bench/support/BenchScene.h"
 #include "bench/support/RatioMain.h"
@@ -47,6 +48,9 @@ void FireLevel(int level) {
 // Fire-truck level 4: a long drive with two turns.
 void Level4() { FireLevel(4); }
 
+// Fire-truck level 55: a race against three rivals on their AI drivers, six coins on the course.
+void Level55() { FireLevel(55); }
+
 // Switches the loaded level's traffic on or off, and runs the frames that bring the level up to speed.
 void WarmUp(bool traffic) {
   if (Tarro_GameController::instance && Tarro_GameController::instance->traffic)
@@ -54,11 +58,11 @@ void WarmUp(bool traffic) {
   for (int i = 0; i < kWarmUpFrames; ++i) engine::Engine::Instance().Frame();
 }
 
-void BM_GamePlayFrame(benchmark::State& state) {
+// Times frames of the level the scene builds, the autopilot driving, starting the level again
+// every kTimedFrames frames; counts the citizens and the frame rate.
+void TimeLevelFrames(benchmark::State& state, const char* scene, void (*build)(), bool traffic) {
   Autopilot::engaged = true;
-  const bool traffic = state.range(0) != 0;
-  populated = state.range(1) != 0;
-  sirens::bench::StartScene("GamePlayBench", Level4);
+  sirens::bench::StartScene(scene, build);
   WarmUp(traffic);
   engine::Engine& engine = engine::Engine::Instance();
   int frames = 0;
@@ -66,7 +70,7 @@ void BM_GamePlayFrame(benchmark::State& state) {
     engine.Frame();
     if (++frames % kTimedFrames == 0) {
       state.PauseTiming();
-      engine::SceneManager::LoadScene("GamePlayBench");
+      engine::SceneManager::LoadScene(scene);
       engine.Frame();
       WarmUp(traffic);
       state.ResumeTiming();
@@ -75,6 +79,11 @@ void BM_GamePlayFrame(benchmark::State& state) {
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["citizens"] = static_cast<double>(crowd::Gajo::All().size());
   Autopilot::engaged = false;
+}
+
+void BM_GamePlayFrame(benchmark::State& state) {
+  populated = state.range(1) != 0;
+  TimeLevelFrames(state, "GamePlayBench", Level4, state.range(0) != 0);
   populated = true;
 }
 BENCHMARK(BM_GamePlayFrame)
@@ -85,6 +94,16 @@ BENCHMARK(BM_GamePlayFrame)
     ->Args({0, 0})
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(2.0);
+
+// The race with its traffic and population, timed from the end of the start countdown (inside the
+// warm-up) while the rivals and the autopilot race; counters also give the rivals and the coins
+// still on the course.
+void BM_RaceFrame(benchmark::State& state) {
+  TimeLevelFrames(state, "RaceBench", Level55, true);
+  state.counters["rivals"] = static_cast<double>(engine::GameObject::FindGameObjectsWithTag("enemy").size());
+  state.counters["coins"] = static_cast<double>(engine::GameObject::FindGameObjectsWithTag("Coin").size());
+}
+BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // The frame that loads the scene and starts its level; the mesh comes from the bake (0), the
 // cache file (1) or the cache in memory (2).
@@ -131,7 +150,8 @@ int main(int argc, char** argv) {
                                        {"BM_GamePlayLoad/cache:2", "BM_GamePlayLoad/cache:0"},
                                        {full, "BM_GamePlayFrame/traffic:0/population:1"},
                                        {full, "BM_GamePlayFrame/traffic:1/population:0"},
-                                       {full, "BM_GamePlayFrame/traffic:0/population:0"}},
+                                       {full, "BM_GamePlayFrame/traffic:0/population:0"},
+                                       {"BM_RaceFrame", full}},
                                       {{full, "BM_GamePlayFrame/traffic:0/population:1"},
                                        {full, "BM_GamePlayFrame/traffic:1/population:0"}});
 }
