@@ -145,9 +145,9 @@ void SideButtons(GamePlayHud& hud, Builder& b, Transform* hud_) {
   b.Button("Pause", hud_, kTopRight, {-16, -16}, {170, 60}, "Pause", kPlain, Action::Pause);
   b.Button("Camera", hud_, kTopRight, {-16, -86}, {170, 60}, "Camera", kPlain, Action::Camera);
   b.Button("Controls", hud_, kTopRight, {-16, -156}, {170, 60}, "Controls", kPlain, Action::Settings);
-  // Reset and coins at the left, clear of the gear selector over the pedals and of the steering below.
-  hud.resetButton = b.Button("Reset", hud_, kLeft, {16, 40}, {170, 60}, "Reset", kInfo, Action::Reset);
-  hud.coinButton = b.Button("CoinButton", hud_, kLeft, {16, -30}, {170, 60}, "Free coins", kCoinButton, Action::Coins);
+  // Reset and coins at the left, under the minimap (its foot 360 pixels down) and above the steering.
+  hud.resetButton = b.Button("Reset", hud_, kLeft, {16, -40}, {170, 60}, "Reset", kInfo, Action::Reset);
+  hud.coinButton = b.Button("CoinButton", hud_, kLeft, {16, -110}, {170, 60}, "Free coins", kCoinButton, Action::Coins);
   hud.resetButton->SetActive(false);
   hud.coinButton->SetActive(false);
   GameObject* countdown = GameObject::Create("Countdown", hud_);

@@ -10,6 +10,7 @@
 #include "platform/traffic/TrafficTable.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/vehicle/LightBar.h"
 #include "platform/vehicle/Siren.h"
 #include "platform/vehicle/SirenControl.h"
@@ -76,6 +77,21 @@ TEST_F(CityGuidanceTest, FreeModeHasNoArrowButAMapAroundTheVehicle) {
   EXPECT_TRUE(guidance.minimap->gameObject()->activeInHierarchy());
   EXPECT_EQ(guidance.minimap->from.get(), c.PlayerMain->transform());
   EXPECT_GT(guidance.minimap->streetCount(), 0);
+}
+
+TEST_F(CityGuidanceTest, TheMapLeavesTheRaceButtonsAtTheLeftInSight) {
+  const Tarro_GameController& c = PlayFire(45);
+  Frames(2);
+  const auto canvasRect = [](engine::GameObject* go) { return engine::RectTransform::Of(go)->GetCanvasRect(); };
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  ASSERT_TRUE(c.Reset_btn->activeInHierarchy());
+  ASSERT_TRUE(c.Coin_btn->activeInHierarchy());
+  const engine::Rect map = canvasRect(Guidance().minimap->gameObject());
+  EXPECT_FALSE(overlap(map, canvasRect(c.Reset_btn.get()))) << "the minimap covers the reset button";
+  EXPECT_FALSE(overlap(map, canvasRect(c.Coin_btn.get()))) << "the minimap covers the coin button";
+  EXPECT_FALSE(overlap(canvasRect(c.Reset_btn.get()), canvasRect(c.Coin_btn.get())));
 }
 
 TEST_F(CityGuidanceTest, TheSwitchInTheControlsPanelHidesTheGuidanceAndTheNextLevelStartsWithoutIt) {
