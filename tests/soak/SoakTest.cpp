@@ -10,8 +10,8 @@
 // is logged.
 //
 // SIRENS_SOAK_MINUTES sets the length in simulated minutes (default 5) and SIRENS_SOAK_CITIZENS the
-// population (default 2,000): ctest's `soak.ci` runs 400 citizens for five minutes in continuous
-// integration, `soak.hour` 2,000 for sixty (`ctest --preset soak`). A second test replays a short run of a smaller
+// population (default 2,000): ctest's `soak.ci` runs them for five minutes in continuous
+// integration, `soak.hour` for sixty (`ctest --preset soak`). A second test replays a short run of a smaller
 // population with one thread and with two and expects the same end, position for position.
 #include <gtest/gtest.h>
 
