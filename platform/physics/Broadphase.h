@@ -1,0 +1,50 @@
+#pragma once
+// Bullet's dynamic-tree broadphase with the riders in a tree of their own. A rider is an object that
+// can pair with moving dynamic bodies only, or with nothing: a trigger carried by a kinematic body
+// that senses moving bodies only (a walking pedestrian's capsule), or a body without solid parts.
+// Thousands of them move every step, and in the shared tree every ray and box query would descend
+// among them. Here they pair with everything in the other trees as before (the pair filter still
+// judges each pair), but a ray may leave their tree out: a ray for what is not a rider walks only the
+// trees of the scenery and the bodies. Which proxies are riders is told by a collision-filter group.
+#include <btBulletCollisionCommon.h>
+
+namespace engine {
+
+/// The physics world's broadphase.
+class Broadphase final : public btDbvtBroadphase {
+ public:
+  /// Collision-filter group bit of riders.
+  static constexpr int kRiderGroup = 1 << 6;
+
+  Broadphase() = default;
+  ~Broadphase() override = default;
+
+  /// The ray test of every tree (convex sweeps use it).
+  void rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback,
+               const btVector3& aabbMin = btVector3(0, 0, 0), const btVector3& aabbMax = btVector3(0, 0, 0)) override;
+  /// The same, leaving the riders out unless withRiders.
+  void RayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback, bool withRiders);
+
+  btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                 int group, int mask, btDispatcher* dispatcher) override;
+  void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+               btDispatcher* dispatcher) override;
+  void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+  void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+  void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+  void resetPool(btDispatcher* dispatcher) override;
+
+  /// Riders in their tree.
+  int riders() const { return riders_.m_leaves; }
+
+ private:
+  static bool IsRider(const btBroadphaseProxy* p) { return (p->m_collisionFilterGroup & kRiderGroup) != 0; }
+  // Offers the pairs of leaf (of one tree) with every leaf of tree whose bounds overlap it.
+  void Collide(btDbvt& tree, btDbvtProxy* proxy);
+
+  btDbvt riders_;
+  btAlignedObjectArray<const btDbvtNode*> rayStack_;
+};
+
+}  // namespace engine
