@@ -7,8 +7,9 @@ namespace {
 // How far a leaf's bounds reach beyond its object's, so that small moves leave the tree alone (as
 // Bullet's own trees have it).
 constexpr btScalar kMargin = 0.05f;
-// The stage of a rider: in none of the base's stage lists, which move still proxies to the fixed tree.
-constexpr int kRiderStage = -1;
+// The stage of a rider or an unseen proxy: in none of the base's stage lists, which move still
+// proxies to the fixed tree.
+constexpr int kOwnStage = -1;
 
 // Offers each pair of overlapping leaves to the pair cache, lower id first (as the base does).
 struct PairCollector final : btDbvt::ICollide {
@@ -45,15 +46,17 @@ void Broadphase::Collide(btDbvt& tree, btDbvtProxy* proxy) {
 
 btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
                                            void* userPtr, int group, int mask, btDispatcher* dispatcher) {
-  if (!(group & kRiderGroup)) {
+  if (!(group & (kRiderGroup | kUnseenGroup))) {
     auto* proxy = static_cast<btDbvtProxy*>(
         btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, group, mask, dispatcher));
     Collide(riders_, proxy);
     return proxy;
   }
   auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16)) btDbvtProxy(aabbMin, aabbMax, userPtr, group, mask);
-  proxy->stage = kRiderStage;
+  proxy->stage = kOwnStage;
   proxy->m_uniqueId = ++m_gid;
+  proxy->leaf = nullptr;
+  if (group & kUnseenGroup) return proxy;
   proxy->leaf = riders_.insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
   Collide(m_sets[FIXED_SET], proxy);
   Collide(m_sets[DYNAMIC_SET], proxy);
@@ -61,6 +64,10 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
 }
 
 void Broadphase::destroyProxy(btBroadphaseProxy* absproxy, btDispatcher* dispatcher) {
+  if (IsUnseen(absproxy)) {
+    btAlignedFree(absproxy);
+    return;
+  }
   if (!IsRider(absproxy)) {
     btDbvtBroadphase::destroyProxy(absproxy, dispatcher);
     return;
@@ -75,6 +82,11 @@ void Broadphase::destroyProxy(btBroadphaseProxy* absproxy, btDispatcher* dispatc
 void Broadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aabbMin, const btVector3& aabbMax,
                          btDispatcher* dispatcher) {
   auto* proxy = static_cast<btDbvtProxy*>(absproxy);
+  if (IsUnseen(proxy)) {
+    proxy->m_aabbMin = aabbMin;
+    proxy->m_aabbMax = aabbMax;
+    return;
+  }
   if (!IsRider(proxy)) {
     // A proxy the base moves to another leaf, or to the other tree, pairs anew with the riders too.
     const btDbvtNode* leaf = proxy->leaf;

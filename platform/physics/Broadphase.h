@@ -1,11 +1,12 @@
 #pragma once
 // Bullet's dynamic-tree broadphase with the riders in a tree of their own. A rider is an object that
-// can pair with moving dynamic bodies only, or with nothing: a trigger carried by a kinematic body
-// that senses moving bodies only (a walking pedestrian's capsule), or a body without solid parts.
-// Thousands of them move every step, and in the shared tree every ray and box query would descend
-// among them. Here they pair with everything in the other trees as before (the pair filter still
-// judges each pair), but a ray may leave their tree out: a ray for what is not a rider walks only the
-// trees of the scenery and the bodies. Which proxies are riders is told by a collision-filter group.
+// can pair with moving dynamic bodies only: a trigger carried by a kinematic body that senses moving
+// bodies only (a walking pedestrian's capsule). Thousands of them move every step, and in the shared
+// tree every ray and box query would descend among them. Here they pair with everything in the
+// other trees as before (the pair filter still judges each pair), but a ray may leave their tree out:
+// a ray for what is not a rider walks only the trees of the scenery and the bodies. Objects that
+// can pair with nothing and that no query can hit (a body without solid parts, such as the one a
+// pedestrian's trigger rides) are in no tree at all. Collision-filter groups tell the kinds apart.
 #include <btBulletCollisionCommon.h>
 
 namespace engine {
@@ -15,6 +16,8 @@ class Broadphase final : public btDbvtBroadphase {
  public:
   /// Collision-filter group bit of riders.
   static constexpr int kRiderGroup = 1 << 6;
+  /// Collision-filter group bit of objects that meet nothing and are never hit.
+  static constexpr int kUnseenGroup = 1 << 7;
 
   Broadphase() = default;
   ~Broadphase() override = default;
@@ -40,6 +43,7 @@ class Broadphase final : public btDbvtBroadphase {
 
  private:
   static bool IsRider(const btBroadphaseProxy* p) { return (p->m_collisionFilterGroup & kRiderGroup) != 0; }
+  static bool IsUnseen(const btBroadphaseProxy* p) { return (p->m_collisionFilterGroup & kUnseenGroup) != 0; }
   // Offers the pairs of leaf (of one tree) with every leaf of tree whose bounds overlap it.
   void Collide(btDbvt& tree, btDbvtProxy* proxy);
 

@@ -284,7 +284,7 @@ void PhysicsSystem::CountRiderLayer(ColliderSlot* s, int layer) {
 }
 
 int PhysicsSystem::BodyGroup(const BodySlot* b) {
-  return kDynamicGroup | (b->solids.empty() ? Broadphase::kRiderGroup : 0);
+  return kDynamicGroup | (b->solids.empty() ? Broadphase::kUnseenGroup : 0);
 }
 
 void PhysicsSystem::AddBody(Rigidbody* rb) {
@@ -651,8 +651,7 @@ bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, flo
     along.m_signs[i] = along.m_rayDirectionInverse[i] < 0;
   }
   along.m_lambda_max = length;
-  // Riders are all triggers (or bodies without parts, which no ray hits): a ray that takes neither
-  // triggers nor their layers leaves their tree out.
+  // Riders are all triggers: a ray that takes neither triggers nor their layers leaves their tree out.
   const bool triggersHit = triggers == QueryTriggerInteraction::Collide ||
                            (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
   bullet_->broadphase.RayTest(ToBt(origin), ToBt(origin + dir * length), along,
