@@ -28,14 +28,21 @@ class Broadphase final : public btDbvtBroadphase {
   /// The same, leaving the riders out unless withRiders.
   void RayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback, bool withRiders);
 
+  /// Files a new object in the tree its group says and pairs it with the trees it can meet.
   btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
                                  int group, int mask, btDispatcher* dispatcher) override;
+  /// Takes an object out of its tree, with its pairs.
   void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  /// Moves an object's leaf; one that left its leaf's bounds pairs anew with the trees it can meet.
   void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                btDispatcher* dispatcher) override;
+  /// Every object of every tree whose bounds overlap the box.
   void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+  /// Once per step: tidies the riders' tree, then the base's trees and pairs.
   void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+  /// The bounds of every tree's objects.
   void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+  /// Starts the base's ids again only when no rider holds one.
   void resetPool(btDispatcher* dispatcher) override;
 
   /// Riders in their tree.
