@@ -287,7 +287,7 @@ void Crowd::FindNeighbours(dtCrowdAgent& a, int slot) const {
   const float rangeSqr = range * range;
   dtCrowdNeighbour* neis = a.neis;
   int count = 0;
-  grid_.Query(a.npos, range, [&](int other, const float* p, float height) {
+  grid_.QueryDisc(a.npos, range, [&](int other, const float* p, float height) {
     if (other == slot || std::fabs(a.npos[1] - p[1]) >= (a.params.height + height) * 0.5f) return;
     const float dx = a.npos[0] - p[0], dz = a.npos[2] - p[2];
     const float d = dx * dx + dz * dz;

@@ -67,6 +67,28 @@ class CrowdGrid {
     }
   }
 
+  /// Calls visit(id, position, height) for every filed point in the cells that the disc of radius
+  /// range around p covers (x and z): those within it and some near it, in the order Query visits
+  /// them. Fewer than Query's square, for callers that want the disc only.
+  template <typename Visit>
+  void QueryDisc(const float* p, float range, const Visit& visit) const {
+    const int z0 = std::max(0, Cell(p[2] - range, originZ_)), z1 = std::min(rows_ - 1, Cell(p[2] + range, originZ_));
+    const float size = 1 / inverse_;
+    const float u = (p[2] - originZ_) * inverse_;  // p's row coordinate, in cells
+    for (int z = z0; z <= z1; ++z) {
+      // The row's nearest stretch to p, a hair nearer than it is against rounding, bounds its part
+      // of the disc.
+      const float gap = std::max(0.0f, std::max(static_cast<float>(z) - u, u - static_cast<float>(z + 1))) * size;
+      const float near = std::max(0.0f, gap - kRowSlack);
+      if (near > range) continue;
+      const float half = std::sqrt(range * range - near * near) + kRowSlack;
+      const int x0 = std::max(0, Cell(p[0] - half, originX_)), x1 = std::min(columns_ - 1, Cell(p[0] + half, originX_));
+      if (x0 > x1) continue;
+      const unsigned* row = &start_[static_cast<size_t>(z) * static_cast<size_t>(columns_)];
+      for (unsigned e = row[x0]; e < row[x1 + 1]; ++e) visit(entries_[e].id, entries_[e].position, entries_[e].height);
+    }
+  }
+
   /// True when a square of half-side range around p covers every cell (a wider query finds nothing more).
   bool Covers(const float* p, float range) const {
     return Cell(p[0] - range, originX_) < 0 && Cell(p[0] + range, originX_) >= columns_ - 1 &&
@@ -84,6 +106,8 @@ class CrowdGrid {
     float position[3];
     float height;
   };
+  // Metres a disc query reaches beyond a row's exact bounds, against their rounding.
+  static constexpr float kRowSlack = 1e-3f;
   // The rectangle of the finite positions filed.
   struct Bounds {
     float minX = 0, maxX = 0, minZ = 0, maxZ = 0;

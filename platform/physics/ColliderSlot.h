@@ -36,6 +36,8 @@ struct ColliderSlot {
   /// Parent and root of its transform when it last chose a body.
   const Transform* parentSeen = nullptr;
   const Transform* rootSeen = nullptr;
+  /// The layer it is counted on as a rider (see Broadphase), or -1 when it is none.
+  int riderLayer = -1;
   /// Number of colliders it currently touches.
   int pairCount = 0;
   /// Position in the world's collider list.

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BodySlot.h"
+#include "platform/physics/Broadphase.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderSlot.h"
@@ -99,7 +100,7 @@ struct PhysicsSystem::Bullet {
   PairFilter filter;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
+  Broadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
@@ -134,6 +135,8 @@ void PhysicsSystem::Reset() {
     if (s->object) world.removeCollisionObject(s->object.get());
     s->collider->slot_ = nullptr;
   }
+  riderLayerCounts_.fill(0);
+  riderLayers_ = 0;
   for (auto& b : bodies_) {
     if (b->body->getWorldArrayIndex() >= 0) world.removeRigidBody(b->body.get());
     b->component->slot_ = nullptr;
@@ -203,7 +206,7 @@ void PhysicsSystem::Place(ColliderSlot* s, bool rebuildBody) {
 void PhysicsSystem::Unplace(ColliderSlot* s) {
   btDiscreteDynamicsWorld& world = bullet_->world;
   if (s->object) {
-    world.removeCollisionObject(s->object.get());
+    RemoveObjectFromWorld(s);
     s->object.reset();
   }
   if (BodySlot* b = s->body) {
@@ -243,11 +246,45 @@ void PhysicsSystem::CreateObject(ColliderSlot* s) {
   AddObjectToWorld(s);
 }
 
+bool PhysicsSystem::IsRider(const ColliderSlot* s) {
+  const Collider* c = s->collider;
+  return s->body && c->isTrigger() && c->sensesMovingBodiesOnly() && s->body->component->isKinematic_;
+}
+
 void PhysicsSystem::AddObjectToWorld(ColliderSlot* s) {
-  if (s->body)
-    bullet_->world.addCollisionObject(s->object.get(), kDynamicGroup, kDynamicMask);
-  else
+  if (!s->body) {
     bullet_->world.addCollisionObject(s->object.get(), kStaticGroup, kStaticMask);
+    return;
+  }
+  const bool rider = IsRider(s);
+  bullet_->world.addCollisionObject(s->object.get(), kDynamicGroup | (rider ? Broadphase::kRiderGroup : 0),
+                                    kDynamicMask);
+  if (rider) CountRiderLayer(s, s->collider->gameObject()->layer);
+}
+
+void PhysicsSystem::RemoveObjectFromWorld(ColliderSlot* s) {
+  bullet_->world.removeCollisionObject(s->object.get());
+  CountRiderLayer(s, -1);
+}
+
+void PhysicsSystem::CountRiderLayer(ColliderSlot* s, int layer) {
+  if (s->riderLayer == layer) return;
+  auto count = [this](int l, int change) {
+    if (l < 0 || l >= LayerMask::kLayerCount) return;
+    int& n = riderLayerCounts_[static_cast<size_t>(l)];
+    n += change;
+    if (n > 0)
+      riderLayers_ |= LayerMask::BitOf(l);
+    else
+      riderLayers_ &= ~LayerMask::BitOf(l);
+  };
+  count(s->riderLayer, -1);
+  count(layer, 1);
+  s->riderLayer = layer;
+}
+
+int PhysicsSystem::BodyGroup(const BodySlot* b) {
+  return kDynamicGroup | (b->solids.empty() ? Broadphase::kUnseenGroup : 0);
 }
 
 void PhysicsSystem::AddBody(Rigidbody* rb) {
@@ -287,7 +324,7 @@ void PhysicsSystem::RemoveBody(Rigidbody* rb) {
   std::vector<ColliderSlot*> parts = b->solids;
   parts.insert(parts.end(), b->triggers.begin(), b->triggers.end());
   for (ColliderSlot* s : parts) {
-    if (s->object) world.removeCollisionObject(s->object.get());
+    if (s->object) RemoveObjectFromWorld(s);
     s->object.reset();
     s->body = nullptr;
   }
@@ -339,7 +376,7 @@ void PhysicsSystem::RebuildBody(BodySlot* b) {
   const btTransform pose = ToBt(position + rotation * com, rotation);
   body->setWorldTransform(pose);
   body->setInterpolationWorldTransform(pose);
-  world.addRigidBody(body, kDynamicGroup, kDynamicMask);
+  world.addRigidBody(body, BodyGroup(b), kDynamicMask);
   b->lastPosition = position;
   b->lastRotation = rotation;
   PlaceParts(b);
@@ -412,10 +449,10 @@ void PhysicsSystem::SetKinematic(BodySlot* b, bool kinematic) {
   btDiscreteDynamicsWorld& world = bullet_->world;
   if (body->getWorldArrayIndex() >= 0) {
     world.removeRigidBody(body);
-    world.addRigidBody(body, kDynamicGroup, kDynamicMask);
+    world.addRigidBody(body, BodyGroup(b), kDynamicMask);
   }
   for (ColliderSlot* s : b->triggers) {
-    world.removeCollisionObject(s->object.get());
+    RemoveObjectFromWorld(s);
     AddObjectToWorld(s);
   }
 }
@@ -433,7 +470,7 @@ void PhysicsSystem::Teleport(BodySlot* b, bool carryVelocity, bool updateBounds)
   if (!b->component->isKinematic_) body->activate(true);
   if (updateBounds) bullet_->world.updateSingleAabb(body);  // the step updates the bounds of moving bodies itself
   PlaceParts(b);
-  for (ColliderSlot* s : b->triggers) SyncOwnObject(s);
+  for (ColliderSlot* s : b->triggers) SyncOwnObject(s, updateBounds);
 }
 
 void PhysicsSystem::SetGravity(const Vector3& g) {
@@ -452,8 +489,10 @@ void PhysicsSystem::Sync(bool updateBounds) {
   const uint64_t since = syncedAt_;
   syncedAt_ = Transform::changes();
   // A collider whose object moved to another parent may belong to another body now.
+  // A rider's layer, which rays read to leave the riders out, is taken up here too.
   for (size_t i = 0; i < colliders_.size(); ++i) {
     ColliderSlot* s = colliders_[i].get();
+    if (s->riderLayer >= 0) CountRiderLayer(s, s->collider->gameObject()->layer);
     const Transform* t = s->collider->transform();
     if (!t->ChangedSince(since)) continue;
     if (t->parent() != s->parentSeen || t->root() != s->rootSeen) {
@@ -464,7 +503,7 @@ void PhysicsSystem::Sync(bool updateBounds) {
   for (auto& b : bodies_)
     if (BodyChangedSince(b.get(), since)) SyncBody(b.get(), updateBounds);
   for (auto& s : colliders_)
-    if (s->object && s->collider->transform()->ChangedSince(since)) SyncOwnObject(s.get());
+    if (s->object && s->collider->transform()->ChangedSince(since)) SyncOwnObject(s.get(), updateBounds);
 }
 
 bool PhysicsSystem::BodyChangedSince(const BodySlot* b, uint64_t since) {
@@ -489,19 +528,20 @@ void PhysicsSystem::SyncBody(BodySlot* b, bool updateBounds) {
   Teleport(b, false, updateBounds);
 }
 
-void PhysicsSystem::SyncOwnObject(ColliderSlot* s) {
+void PhysicsSystem::SyncOwnObject(ColliderSlot* s, bool updateBounds) {
   const ColliderShape shape = s->collider->worldShape();
   if (shape == s->built) return;
   btCollisionObject* o = s->object.get();
   if (!SameDimensions(shape, s->built)) {
-    bullet_->world.removeCollisionObject(o);
+    RemoveObjectFromWorld(s);
     s->shape = MakeShape(shape);
     o->setCollisionShape(s->shape.get());
     o->setWorldTransform(ToBt(shape.center, shape.rotation));
     AddObjectToWorld(s);
   } else {
     o->setWorldTransform(ToBt(shape.center, shape.rotation));
-    bullet_->world.updateSingleAabb(o);
+    // A trigger riding a body is kept active, so the step updates its bounds itself.
+    if (updateBounds || !s->body) bullet_->world.updateSingleAabb(o);
   }
   s->built = s->world = shape;
 }
@@ -518,7 +558,7 @@ void PhysicsSystem::WriteBack() {
     b->lastPosition = t->position();
     b->lastRotation = t->rotation();
     PlaceParts(b);
-    for (ColliderSlot* s : b->triggers) SyncOwnObject(s);
+    for (ColliderSlot* s : b->triggers) SyncOwnObject(s, true);
   }
 }
 
@@ -611,7 +651,11 @@ bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, flo
     along.m_signs[i] = along.m_rayDirectionInverse[i] < 0;
   }
   along.m_lambda_max = length;
-  bullet_->broadphase.rayTest(ToBt(origin), ToBt(origin + dir * length), along);
+  // Riders are all triggers: a ray that takes neither triggers nor their layers leaves their tree out.
+  const bool triggersHit = triggers == QueryTriggerInteraction::Collide ||
+                           (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
+  bullet_->broadphase.RayTest(ToBt(origin), ToBt(origin + dir * length), along,
+                              triggersHit && (riderLayers_ & layerMask) != 0);
 
   const ColliderSlot* best = nullptr;
   float nearest = length;

@@ -5,8 +5,10 @@
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/Event.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -67,7 +69,9 @@ class PhysicsSystem final : public EngineSystem {
 
   /// The first hit of a ray (see Physics::Raycast); fills hit when given. The colliders of ignore
   /// (a body's solid parts and its riding triggers) are not seen. A ray cast from inside the step (by
-  /// an action such as a vehicle) sees bodies where the step has moved them by then.
+  /// an action such as a vehicle) sees bodies where the step has moved them by then. A trigger that
+  /// rides a kinematic body and senses moving bodies only is looked for on the layer it had at the
+  /// last sync (a layer changed since is taken up by the next one).
   bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                QueryTriggerInteraction triggers, RaycastHit* hit, const Rigidbody* ignore = nullptr);
   /// Every hit of a sphere sweep into out (see Physics::SphereCastAll).
@@ -90,14 +94,18 @@ class PhysicsSystem final : public EngineSystem {
   void Place(ColliderSlot* s, bool rebuildBody);
   void Unplace(ColliderSlot* s);
   void CreateObject(ColliderSlot* s);
+  static bool IsRider(const ColliderSlot* s);
+  static int BodyGroup(const BodySlot* b);
   void AddObjectToWorld(ColliderSlot* s);
+  void RemoveObjectFromWorld(ColliderSlot* s);
+  void CountRiderLayer(ColliderSlot* s, int layer);
   void RebuildBody(BodySlot* b);
   void PlaceParts(BodySlot* b);
   void Sync(bool updateBounds);
   static bool BodyChangedSince(const BodySlot* b, uint64_t since);
   void SyncBody(BodySlot* b, bool updateBounds);
   void Teleport(BodySlot* b, bool carryVelocity, bool updateBounds);
-  void SyncOwnObject(ColliderSlot* s);
+  void SyncOwnObject(ColliderSlot* s, bool updateBounds);
   void WriteBack();
   bool Accepts(const ColliderSlot* s, int layerMask, QueryTriggerInteraction triggers) const;
   ColliderShape QueryShape(const ColliderSlot* s) const;
@@ -114,6 +122,9 @@ class PhysicsSystem final : public EngineSystem {
   std::vector<std::unique_ptr<BodySlot>> bodies_;
   ContactTracker contacts_;
   std::vector<const btCollisionObject*> candidates_;
+  // Riding triggers (see Broadphase) per layer, as of their last sync, and the layers with any.
+  std::array<int, LayerMask::kLayerCount> riderLayerCounts_{};
+  int riderLayers_ = 0;
   Vector3 gravity_{0, -9.81f, 0};
   bool queriesHitTriggers_ = true;
   bool stepping_ = false;

@@ -1,8 +1,10 @@
 // The crowd's neighbour grid: a query finds exactly the agents a full scan finds within its square,
-// whether the agents stand close, spread over a vast area (wider cells) or one stands nowhere.
+// and a disc query those within its disc in the same order, whether the agents stand close, spread
+// over a vast area (wider cells) or one stands nowhere.
 #include "platform/navigation/CrowdGrid.h"
 
 #include <gtest/gtest.h>
+#include <recastnavigation/DetourCommon.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +62,16 @@ TEST_P(Grid, AQueryFindsWhatAFullScanFinds) {
     }
     std::sort(found.begin(), found.end());
     ASSERT_EQ(found, expected) << spread.name << ", agent " << slot;
+    // The disc query: exactly those within the disc, among the square's in the square's order.
+    auto inDisc = [&](const float* q) { return dtSqr(q[0] - p[0]) + dtSqr(q[2] - p[2]) <= range * range; };
+    std::vector<int> square, disc;
+    grid.Query(p, range, [&](int other, const float* q, float) {
+      if (inDisc(q)) square.push_back(other);
+    });
+    grid.QueryDisc(p, range, [&](int other, const float* q, float) {
+      if (inDisc(q)) disc.push_back(other);
+    });
+    ASSERT_EQ(disc, square) << spread.name << ", agent " << slot;
   }
 }
 

@@ -133,6 +133,46 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"StartingInsideTheWall", {5, 1, 0}, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, "Ball", 2.5f}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A trigger riding a kinematic body and sensing moving bodies only (a walker's capsule) is kept apart
+// from the scenery; rays still find it by its layer (the one it had at the last sync, however it
+// got there) and by the trigger setting, sweeps and overlaps find it too, and once its body turns
+// dynamic it is found like any collider.
+TEST_F(Query, RidingTriggersAreFoundByLayerTriggersSettingAndKind) {
+  ASSERT_TRUE(LayerMask::DefineLayer(10, "Walkers"));
+  GameObject* walker = Box("Walker", {1.5f, 1, 0}, {1, 2, 1});
+  auto* body = walker->AddComponent<Rigidbody>();
+  body->SetIsKinematic(true);
+  body->SetUseGravity(false);
+  auto* capsule = walker->GetComponent<BoxCollider>();
+  capsule->SetIsTrigger(true);
+  capsule->SetSensesMovingBodiesOnly(true);
+  walker->layer = 10;  // after its collider, as the crowd's walkers have it
+  Physics::SyncTransforms();
+  auto first = [](int mask, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+    RaycastHit hit;
+    return Physics::Raycast({0, 1, 0}, Vec3::right, hit, 100, mask, triggers) ? hit.collider->gameObject()->name
+                                                                               : std::string("nothing");
+  };
+  EXPECT_EQ(first(Physics::DefaultRaycastLayers), "Walker");
+  EXPECT_EQ(first(1 << 10), "Walker");
+  EXPECT_EQ(first(~(1 << 10)), "Gate");
+  EXPECT_EQ(first(1 << 10, QueryTriggerInteraction::Ignore), "nothing");
+  EXPECT_THAT(Names(Physics::SphereCastAll({0, 1, 0}, 0.5f, Vec3::right, 20)),
+              ElementsAre("Walker", "Gate", "Wall", "Ball"));
+  EXPECT_THAT(Physics::OverlapSphere({1.5f, 1, 0}, 0.3f), ElementsAre(capsule));
+
+  walker->layer = 9;
+  Physics::SyncTransforms();
+  EXPECT_EQ(first(1 << 9), "Walker");
+  EXPECT_EQ(first(1 << 10), "nothing");
+
+  // Knocked: solid and dynamic.
+  capsule->SetIsTrigger(false);
+  body->SetIsKinematic(false);
+  Physics::SyncTransforms();
+  EXPECT_EQ(first(1 << 9, QueryTriggerInteraction::Ignore), "Walker");
+}
+
 TEST_F(Query, SphereSweepReportsEveryColliderOnTheWayOnceInOrder) {
   std::vector<RaycastHit> hits = Physics::SphereCastAll({0, 1, 0}, 0.5f, Vec3::right, 20);
   EXPECT_THAT(Names(hits), ElementsAre("Gate", "Wall", "Ball"));
