@@ -1,6 +1,7 @@
 // The pedestrian step at scale: a whole headless frame (minds, bodies, animation, physics,
 // navigation) of 1,000 and 10,000 citizens on the town, on one core and on all of the machine's,
-// against the floor: a bare DetourCrowd update of the same citizens' agents with the same settings
+// with a main camera over the town's middle as in a game (the far agents' avoidance is the cheaper
+// one) and without (every agent steers at its own setting, as the floor's do), against the floor: a bare DetourCrowd update of the same citizens' agents with the same settings
 // and targets, on one core. Citizens start walking to the point mirrored through the town's middle;
 // with minds, their minds take over from their first tick (a second in). Every case warms up for
 // the same number of frames and then times a fixed number of them. Counters: "walking" (agents
@@ -39,10 +40,11 @@ constexpr int kWarmUp = 120, kTimed = 60;
 bool Walking(const NavMeshAgent& a) { return a.hasPath() && Vec3::Magnitude(a.velocity()) > 0.1f; }
 
 // n citizens on the town, walking to the points mirrored through its middle, their minds' clocks
-// stopped unless minds; the first frame (settings) has run. town is the memory in use before the
-// citizens were made.
-std::vector<crowd::GajoCitizen*> Walkers(int n, bool minds, crowd::MemoryUse* town = nullptr) {
+// stopped unless minds, under a main camera if camera; the first frame (settings) has run. town is
+// the memory in use before the citizens were made.
+std::vector<crowd::GajoCitizen*> Walkers(int n, bool minds, bool camera, crowd::MemoryUse* town = nullptr) {
   const GameObject* figure = Population();
+  if (camera) CameraOverTheMiddle();
   if (town) *town = crowd::MemoryUse::Now();
   std::vector<crowd::GajoCitizen*> citizens;
   citizens.reserve(static_cast<size_t>(n));
@@ -59,11 +61,11 @@ std::vector<crowd::GajoCitizen*> Walkers(int n, bool minds, crowd::MemoryUse* to
   return citizens;
 }
 
-// Whole frames: citizens × minds (0 or 1) × threads.
+// Whole frames: citizens × minds (0 or 1) × threads × camera (0 or 1).
 void BM_PedestrianStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   crowd::MemoryUse before;
-  const std::vector<crowd::GajoCitizen*> citizens = Walkers(n, state.range(1) != 0, &before);
+  const std::vector<crowd::GajoCitizen*> citizens = Walkers(n, state.range(1) != 0, state.range(3) != 0, &before);
   WorkerPool::Instance().SetThreads(static_cast<int>(state.range(2)));  // after the boot, which sizes the pool
   Engine& engine = Engine::Instance();
   for (int i = 0; i < kWarmUp; ++i) engine.Frame();
@@ -85,7 +87,7 @@ void BM_PedestrianStep(benchmark::State& state) {
 
 // The same citizens' agents (bodies only, under way for a frame) copied into a bare DetourCrowd.
 void BM_DetourFloor(benchmark::State& state) {
-  const std::vector<crowd::GajoCitizen*> citizens = Walkers(static_cast<int>(state.range(0)), false);
+  const std::vector<crowd::GajoCitizen*> citizens = Walkers(static_cast<int>(state.range(0)), false, false);
   WorkerPool::Instance().SetThreads(1);
   Engine::Instance().Frame();  // the walks' targets reach the crowd
   std::vector<const NavMeshAgent*> agents;
@@ -115,13 +117,15 @@ std::vector<int> ThreadCounts() {
 }
 
 void StepCases(benchmark::internal::Benchmark* b) {
-  for (int n : {1000, 10000})
-    for (int threads : ThreadCounts()) b->Args({n, 1, threads});
-  b->Args({10000, 0, 1});  // bodies alone: the minds' share
+  for (int n : {1000, 10000}) {
+    b->Args({n, 1, 1, 0});  // every agent at its own setting, as the floor's
+    for (int threads : ThreadCounts()) b->Args({n, 1, threads, 1});
+  }
+  b->Args({10000, 0, 1, 0});  // bodies alone: the minds' share
 }
 
 BENCHMARK(BM_PedestrianStep)
-    ->ArgNames({"citizens", "minds", "threads"})
+    ->ArgNames({"citizens", "minds", "threads", "camera"})
     ->Apply(StepCases)
     ->Iterations(kTimed)
     ->UseRealTime()

@@ -7,6 +7,7 @@
 #include "crowd/population/CitizenFactory.h"
 #include "crowd/population/GajoCitizen.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
@@ -31,6 +32,15 @@ inline void Town() {
       b->transform()->SetPosition({20.0f * static_cast<float>(x) + 10, 5, 20.0f * static_cast<float>(z) + 10});
       b->AddComponent<engine::BoxCollider>()->SetSize({8, 10, 8});
     }
+}
+
+/// A main camera 20 m over the town's middle, as a game's camera over the player's vehicle: agents
+/// farther than the navigation's detail radius from it steer with the cheaper avoidance.
+inline void CameraOverTheMiddle() {
+  engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+  eye->tag = "MainCamera";
+  eye->transform()->SetPosition({0, 20, 0});
+  eye->AddComponent<engine::Camera>();
 }
 
 /// A random point of the walkable ground.
