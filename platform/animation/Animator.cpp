@@ -438,17 +438,19 @@ void Animator::ApplyRootMotion(const Motion& motion) {
   rootPosition_ = position + deltaPosition_;
   rootRotation_ = deltaRotation_ * rotation;
 
-  // Components that override OnAnimatorMove take the motion over (by index: a handler may add components).
+  // Components that override OnAnimatorMove take the motion over, in their order: the ones the
+  // evaluation found, then any added since (by index: a handler may add components).
   bool taken = false;
   const auto& components = gameObject()->components();
-  for (size_t i = 0; i < components.size(); ++i) {
-    Component* c = components[i].get();
-    if (!(c->componentType()->hooks & kHookAnimatorMove)) continue;
+  const auto take = [&](Component* c) {
     auto* mover = static_cast<MonoBehaviour*>(c);
-    if (!mover->isActiveAndEnabled() || mover->IsDestroying()) continue;
+    if (!mover->isActiveAndEnabled() || mover->IsDestroying()) return;
     taken = true;
     Guarded([&] { mover->OnAnimatorMove(); }, [&] { return Str("OnAnimatorMove of '", gameObject()->name, "'"); });
-  }
+  };
+  for (size_t m = 0; m < movers_.size(); ++m) take(components[static_cast<size_t>(movers_[m])].get());
+  for (size_t i = moversScanned_; i < components.size(); ++i)
+    if (components[i]->componentType()->hooks & kHookAnimatorMove) take(components[i].get());
   if (!taken && applyRootMotion && (motion.distance != 0.0f || motion.turn != 0.0f))
     t->SetPositionAndRotation(rootPosition_, rootRotation_);
 }
@@ -461,6 +463,20 @@ void Animator::Evaluate(float deltaTime) {
   updating_ = true;
   const float dt = deltaTime * speed;
   for (int layer = 0; layer < static_cast<int>(layers_.size()); ++layer) Step(layer, dt, layer == 0 ? &motion_ : nullptr);
+  FindMovers();
+}
+
+void Animator::FindMovers() {
+  // Reads the object's component list, which nothing changes while the evaluations run. Until the
+  // end of the frame components are only added to it, so the root motion later looks at these and
+  // at any that come after them.
+  movers_.clear();
+  moversScanned_ = 0;
+  if (!gameObject()) return;
+  const auto& components = gameObject()->components();
+  moversScanned_ = components.size();
+  for (size_t i = 0; i < moversScanned_; ++i)
+    if (components[i]->componentType()->hooks & kHookAnimatorMove) movers_.push_back(static_cast<int>(i));
 }
 
 void Animator::Finish() {

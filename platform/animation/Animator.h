@@ -212,6 +212,7 @@ class Animator : public Behaviour {
   // rebind, root motion.
   void Finish();
   void RunHooks();
+  void FindMovers();
   void ApplyRootMotion(const Motion& motion);
 
   std::shared_ptr<const RuntimeAnimatorController> controller_;
@@ -228,6 +229,8 @@ class Animator : public Behaviour {
   Quaternion rootRotation_{1, 0, 0, 0};
   std::vector<Hook> hooks_;  // due from the evaluation, run by Finish; kept for its capacity
   Motion motion_;            // the base layer's root motion of the evaluation
+  std::vector<int> movers_;  // indices of the object's components that take root motion, found by the evaluation
+  size_t moversScanned_ = 0; // how many of the object's components that search saw
   bool evaluated_ = false;   // an evaluation waits for its Finish
   bool updating_ = false;    // from the evaluation to the end of its hooks: controller changes wait
   bool rebindPending_ = false;

@@ -232,4 +232,33 @@ TEST_F(AnimationStepTest, AHookActsOnAnyAnimatorFromItsNextStepWhicheverComesFir
   }
 }
 
+// Counts its calls; the first one adds a second counter to its object.
+class CountingMover : public MonoBehaviour {
+ public:
+  void OnAnimatorMove() override {
+    ++calls;
+    if (calls == 1 && GetComponents<CountingMover>().size() == 1) gameObject()->AddComponent<CountingMover>();
+  }
+  int calls = 0;
+};
+
+TEST_F(AnimationStepTest, AHandlerAddedDuringTheStepTakesThatStepsRootMotionToo) {
+  const auto controller = AnimatorController::Parse("Crowd", kCrowd);
+  std::vector<Animator*> crowd;
+  for (int i = 0; i < 200; ++i) {  // enough for the evaluation to run on the worker threads
+    GameObject* go = GameObject::Create(Str("walker", i));
+    go->AddComponent<Animator>()->SetRuntimeAnimatorController(controller);
+    go->AddComponent<CountingMover>();
+    crowd.push_back(go->GetComponent<Animator>());
+  }
+  WorkerPool::Instance().SetThreads(4);
+  Step(0.1f);
+  for (Animator* a : crowd) {
+    const std::vector<CountingMover*> movers = a->gameObject()->GetComponents<CountingMover>();
+    ASSERT_EQ(movers.size(), 2u);
+    EXPECT_EQ(movers[0]->calls, 1);
+    EXPECT_EQ(movers[1]->calls, 1) << "added by the first, called after it in the same step";
+  }
+}
+
 }  // namespace
