@@ -13,10 +13,13 @@ std::string Step(int citizens, int minds, int threads, int camera) {
   return "BM_PedestrianStep/citizens:" + std::to_string(citizens) + "/minds:" + std::to_string(minds) +
          "/threads:" + std::to_string(threads) + "/camera:" + std::to_string(camera);
 }
+std::string Animation(int citizens, int threads) {
+  return "BM_AnimationStep/citizens:" + std::to_string(citizens) + "/threads:" + std::to_string(threads);
+}
 std::string Floor(int agents) { return "BM_DetourFloor/agents:" + std::to_string(agents); }
 
-// Each step against its floor (with and without the camera's level of detail), the cores' speed-up,
-// the minds' share; the scans against each other.
+// Each step against its floor (with and without the camera's level of detail), the cores' speed-up
+// (also of the animation step alone), the minds' share; the scans against each other.
 std::vector<std::pair<std::string, std::string>> Ratios() {
   const int cores = engine::SystemInfo::processorCount();
   std::vector<std::pair<std::string, std::string>> pairs;
@@ -24,6 +27,7 @@ std::vector<std::pair<std::string, std::string>> Ratios() {
     pairs.emplace_back(Step(n, 1, 1, 0), Floor(n));
     pairs.emplace_back(Step(n, 1, 1, 1), Floor(n));
     if (cores > 1) pairs.emplace_back(Step(n, 1, 1, 1), Step(n, 1, cores, 1));
+    if (cores > 1) pairs.emplace_back(Animation(n, 1), Animation(n, cores));
   }
   pairs.emplace_back(Step(10000, 0, 1, 0), Floor(10000));
   pairs.emplace_back(Step(10000, 1, 1, 0), Step(10000, 0, 1, 0));

@@ -7,7 +7,8 @@
 // the same number of frames and then times a fixed number of them. Counters: "walking" (agents
 // moving along a path during the timed frames), "frames/s", and for the frames "heap/citizen"
 // (bytes of heap in use per citizen after the warm-up, beyond the town's) and "RSS MB" (the process's
-// resident memory after the case). Also the generation of 1,000 citizens.
+// resident memory after the case). Also the animation step of those frames alone, and the generation
+// of 1,000 citizens.
 #include "bench/crowd/CrowdTown.h"
 #include "bench/support/DetourFloor.h"
 
@@ -15,6 +16,7 @@
 #include "crowd/population/MemoryUse.h"
 #include "crowd/population/Navigation.h"
 #include "crowd/population/WalkerAI.h"
+#include "platform/animation/AnimationSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SystemInfo.h"
@@ -85,6 +87,25 @@ void BM_PedestrianStep(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The animation step alone within the frames of citizens with minds under the camera: citizens ×
+// threads. Each
+// iteration runs a whole frame untimed, then times one more animation step of every animator
+// (states, transitions, behaviours, root motion through the citizens' OnAnimatorMove).
+void BM_AnimationStep(benchmark::State& state) {
+  Walkers(static_cast<int>(state.range(0)), true, true);
+  WorkerPool::Instance().SetThreads(static_cast<int>(state.range(1)));
+  Engine& engine = Engine::Instance();
+  for (int i = 0; i < kWarmUp; ++i) engine.Frame();
+  AnimationSystem* animation = engine.GetSystem<AnimationSystem>();
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine.Frame();
+    state.ResumeTiming();
+    animation->AnimationStep(kFrame);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // The same citizens' agents (bodies only, under way for a frame) copied into a bare DetourCrowd.
 void BM_DetourFloor(benchmark::State& state) {
   const std::vector<crowd::GajoCitizen*> citizens = Walkers(static_cast<int>(state.range(0)), false, false);
@@ -127,6 +148,15 @@ void StepCases(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_PedestrianStep)
     ->ArgNames({"citizens", "minds", "threads", "camera"})
     ->Apply(StepCases)
+    ->Iterations(kTimed)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnimationStep)
+    ->ArgNames({"citizens", "threads"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int n : {1000, 10000})
+        for (int threads : ThreadCounts()) b->Args({n, threads});
+    })
     ->Iterations(kTimed)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -77,7 +77,7 @@ void Animator::OnDisable() {
 // ---- controller ----
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller) {
-  if (updating_) {  // from a state behaviour: the layers being stepped must stay as they are
+  if (updating_) {  // between an evaluation and its hooks: the hooks noted must find their states
     pendingController_ = std::move(controller);
     controllerPending_ = true;
     return;
@@ -140,7 +140,10 @@ void Animator::Rebind() {
 
 int Animator::Find(int hash, std::string_view name, AnimatorControllerParameterType type) const {
   if (!def_) return -1;  // nothing plays; the missing controller was reported where it was loaded
-  const int i = def_->ParameterIndex(hash);
+  return Checked(def_->ParameterIndex(hash), hash, name, type);
+}
+
+int Animator::Checked(int i, int hash, std::string_view name, AnimatorControllerParameterType type) const {
   if (i >= 0 && def_->parameters[i].type == type) return i;
   const std::string label = Str("Animator of '", gameObject() ? gameObject()->name : std::string("?"), "': parameter ",
                                 name.empty() ? Str("with hash ", hash) : Str("'", name, "'"));
@@ -156,11 +159,13 @@ void Animator::Set(int hash, std::string_view name, AnimatorControllerParameterT
 }
 
 Animator::Value Animator::Get(int hash, std::string_view name, AnimatorControllerParameterType type) const {
-  if (type == AnimatorControllerParameterType::Bool && def_) {  // GetBool also reads triggers
-    const int i = def_->ParameterIndex(hash);
-    if (i >= 0 && def_->parameters[i].type == AnimatorControllerParameterType::Trigger) return values_[i];
-  }
-  const int i = Find(hash, name, type);
+  if (!def_) return Value{};
+  int i = def_->ParameterIndex(hash);
+  // GetBool also reads triggers.
+  if (type == AnimatorControllerParameterType::Bool && i >= 0 &&
+      def_->parameters[i].type == AnimatorControllerParameterType::Trigger)
+    return values_[i];
+  i = Checked(i, hash, name, type);
   return i >= 0 ? values_[i] : Value{};
 }
 
@@ -266,16 +271,30 @@ int Animator::layerCount() const { return def_ ? static_cast<int>(def_->layers.s
 
 // ---- stepping ----
 
-void Animator::Enter(int layer, int state, float time) {
-  for (auto& b : behaviours_[Flat(layer, state)])
-    Guarded([&] { b->OnStateEnter(*this, Info(layer, state, time), layer); },
-            [&] { return Str("OnStateEnter on '", gameObject()->name, "'"); });
+void Animator::Enter(int layer, int state, float time) { Due(true, layer, state, time); }
+
+void Animator::Exit(int layer, int state, float time) { Due(false, layer, state, time); }
+
+void Animator::Due(bool enter, int layer, int state, float time) {
+  if (!behaviours_[Flat(layer, state)].empty()) hooks_.push_back(Hook{enter, layer, state, Info(layer, state, time)});
 }
 
-void Animator::Exit(int layer, int state, float time) {
-  for (auto& b : behaviours_[Flat(layer, state)])
-    Guarded([&] { b->OnStateExit(*this, Info(layer, state, time), layer); },
-            [&] { return Str("OnStateExit on '", gameObject()->name, "'"); });
+void Animator::RunHooks() {
+  // By index and with a copy of each: a hook may step this animator again (which starts a new list).
+  for (size_t h = 0; h < hooks_.size(); ++h) {
+    const Hook hook = hooks_[h];
+    const size_t flat = static_cast<size_t>(Flat(hook.layer, hook.state));
+    for (size_t b = 0; flat < behaviours_.size() && b < behaviours_[flat].size(); ++b) {
+      StateMachineBehaviour* behaviour = behaviours_[flat][b].get();
+      if (hook.enter)
+        Guarded([&] { behaviour->OnStateEnter(*this, hook.info, hook.layer); },
+                [&] { return Str("OnStateEnter on '", gameObject()->name, "'"); });
+      else
+        Guarded([&] { behaviour->OnStateExit(*this, hook.info, hook.layer); },
+                [&] { return Str("OnStateExit on '", gameObject()->name, "'"); });
+    }
+  }
+  hooks_.clear();
 }
 
 void Animator::FinishTransition(int layer) {
@@ -419,29 +438,54 @@ void Animator::ApplyRootMotion(const Motion& motion) {
   rootPosition_ = position + deltaPosition_;
   rootRotation_ = deltaRotation_ * rotation;
 
-  // Components that override OnAnimatorMove take the motion over (by index: a handler may add components).
+  // Components that override OnAnimatorMove take the motion over, in their order: the ones the
+  // evaluation found, then any added since (by index: a handler may add components).
   bool taken = false;
   const auto& components = gameObject()->components();
-  for (size_t i = 0; i < components.size(); ++i) {
-    Component* c = components[i].get();
-    if (!(c->componentType()->hooks & kHookAnimatorMove)) continue;
+  const auto take = [&](Component* c) {
     auto* mover = static_cast<MonoBehaviour*>(c);
-    if (!mover->isActiveAndEnabled() || mover->IsDestroying()) continue;
+    if (!mover->isActiveAndEnabled() || mover->IsDestroying()) return;
     taken = true;
     Guarded([&] { mover->OnAnimatorMove(); }, [&] { return Str("OnAnimatorMove of '", gameObject()->name, "'"); });
-  }
+  };
+  for (size_t m = 0; m < movers_.size(); ++m) take(components[static_cast<size_t>(movers_[m])].get());
+  for (size_t i = moversScanned_; i < components.size(); ++i)
+    if (components[i]->componentType()->hooks & kHookAnimatorMove) take(components[i].get());
   if (!taken && applyRootMotion && (motion.distance != 0.0f || motion.turn != 0.0f))
     t->SetPositionAndRotation(rootPosition_, rootRotation_);
 }
 
-void Animator::Update(float deltaTime) {
-  deltaPosition_ = Vec3::zero;
-  deltaRotation_ = Quat::Identity();
+void Animator::Evaluate(float deltaTime) {
+  hooks_.clear();
+  motion_ = {};
+  evaluated_ = def_ != nullptr;
   if (!def_) return;
   updating_ = true;
-  Motion motion;
   const float dt = deltaTime * speed;
-  for (int layer = 0; layer < static_cast<int>(layers_.size()); ++layer) Step(layer, dt, layer == 0 ? &motion : nullptr);
+  for (int layer = 0; layer < static_cast<int>(layers_.size()); ++layer) Step(layer, dt, layer == 0 ? &motion_ : nullptr);
+  FindMovers();
+}
+
+void Animator::FindMovers() {
+  // Reads the object's component list, which nothing changes while the evaluations run. Until the
+  // end of the frame components are only added to it, so the root motion later looks at these and
+  // at any that come after them.
+  movers_.clear();
+  moversScanned_ = 0;
+  if (!gameObject()) return;
+  const auto& components = gameObject()->components();
+  moversScanned_ = components.size();
+  for (size_t i = 0; i < moversScanned_; ++i)
+    if (components[i]->componentType()->hooks & kHookAnimatorMove) movers_.push_back(static_cast<int>(i));
+}
+
+void Animator::Finish() {
+  // The last update's root motion stays readable until here, also by other animators' handlers.
+  deltaPosition_ = Vec3::zero;
+  deltaRotation_ = Quat::Identity();
+  if (!evaluated_) return;
+  evaluated_ = false;
+  RunHooks();
   updating_ = false;
   if (controllerPending_) {
     controllerPending_ = false;
@@ -451,7 +495,12 @@ void Animator::Update(float deltaTime) {
     rebindPending_ = false;
     ResetState();
   }
-  if (gameObject()) ApplyRootMotion(motion);
+  if (gameObject()) ApplyRootMotion(motion_);
+}
+
+void Animator::Update(float deltaTime) {
+  Evaluate(deltaTime);
+  Finish();
 }
 
 }  // namespace engine

@@ -2,6 +2,11 @@
 // The animation player of an object: a controller's parameters and state machines, advanced once
 // a frame by the animation step. The base layer's root motion goes to the object's
 // OnAnimatorMove when a component there takes it, else (with applyRootMotion) to the transform.
+// An update has two halves: the evaluation advances the animator's own state (times, layers,
+// transitions, triggers, root motion) and only notes the state behaviours' hooks that fall due;
+// the second half runs those hooks in the order they fell due, applies a controller change or
+// rebind asked for meanwhile, then hands out the root motion. A hook's parameter change or Play
+// therefore acts from the next update, never later in the evaluation that called it.
 #include "platform/animation/AnimatorControllerParameter.h"
 #include "platform/animation/AnimatorStateInfo.h"
 #include "platform/animation/RuntimeAnimatorController.h"
@@ -132,8 +137,9 @@ class Animator : public Behaviour {
 
   /// Back to the controller's defaults: parameters, default states (entered again at the next update).
   void Rebind();
-  /// Advances by deltaTime seconds: requested Play/CrossFade, state times, transitions, state
-  /// behaviours, then root motion. The animation step calls it every frame.
+  /// Advances by deltaTime seconds: requested Play/CrossFade, state times and transitions, then the
+  /// state behaviours' hooks that fell due, then root motion. The animation step does the same for
+  /// every animator, in its two halves.
   void Update(float deltaTime);
 
   /// The hash the animator uses for parameter, state and layer names.
@@ -168,11 +174,20 @@ class Animator : public Behaviour {
   struct Motion {
     float distance = 0.0f, turn = 0.0f;
   };
+  // A state behaviour hook that fell due in the evaluation, with the state as it was then.
+  struct Hook {
+    bool enter = true;  // OnStateEnter, else OnStateExit
+    int layer = 0;
+    int state = 0;
+    AnimatorStateInfo info;
+  };
 
   void Bind(std::shared_ptr<const RuntimeAnimatorController> controller);
   void ResetState();
   // The index of the parameter hash (named name when known) of that type, or -1 (logged).
   int Find(int hash, std::string_view name, AnimatorControllerParameterType type) const;
+  // i when the parameter at index i (-1: none) has that type, else -1 (logged as Find does).
+  int Checked(int i, int hash, std::string_view name, AnimatorControllerParameterType type) const;
   void Set(int hash, std::string_view name, AnimatorControllerParameterType type, Value value);
   Value Get(int hash, std::string_view name, AnimatorControllerParameterType type) const;
   void Ask(RequestKind kind, int stateHash, std::string_view name, int layer, float time, float duration);
@@ -189,6 +204,15 @@ class Animator : public Behaviour {
   void FinishTransition(int layer);
   void Enter(int layer, int state, float time);
   void Exit(int layer, int state, float time);
+  void Due(bool enter, int layer, int state, float time);
+  // The first half of an update: this animator's own data only, so the animation step runs it on
+  // the worker threads. It reaches no game code, transform, scene, log or other animator.
+  void Evaluate(float deltaTime);
+  // The second half, on the main thread: the hooks that fell due, a pending controller change or
+  // rebind, root motion.
+  void Finish();
+  void RunHooks();
+  void FindMovers();
   void ApplyRootMotion(const Motion& motion);
 
   std::shared_ptr<const RuntimeAnimatorController> controller_;
@@ -203,7 +227,12 @@ class Animator : public Behaviour {
   Quaternion deltaRotation_{1, 0, 0, 0};
   Vector3 rootPosition_{0, 0, 0};
   Quaternion rootRotation_{1, 0, 0, 0};
-  bool updating_ = false;
+  std::vector<Hook> hooks_;  // due from the evaluation, run by Finish; kept for its capacity
+  Motion motion_;            // the base layer's root motion of the evaluation
+  std::vector<int> movers_;  // indices of the object's components that take root motion, found by the evaluation
+  size_t moversScanned_ = 0; // how many of the object's components that search saw
+  bool evaluated_ = false;   // an evaluation waits for its Finish
+  bool updating_ = false;    // from the evaluation to the end of its hooks: controller changes wait
   bool rebindPending_ = false;
   bool controllerPending_ = false;
   std::shared_ptr<const RuntimeAnimatorController> pendingController_;

@@ -276,13 +276,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
     Debug::LogError("Animator controller '" + c->name + "': " + e.what());
     return nullptr;
   }
-  for (size_t i = 0; i < c->parameters.size(); ++i) c->parameterByHash_.emplace_back(c->parameters[i].nameHash, int(i));
-  std::sort(c->parameterByHash_.begin(), c->parameterByHash_.end());
-  for (size_t i = 1; i < c->parameterByHash_.size(); ++i)
-    if (c->parameterByHash_[i].first == c->parameterByHash_[i - 1].first) {
-      Debug::LogError("Animator controller '" + c->name + "': two parameter names share one hash");
-      return nullptr;
-    }
+  if (!c->IndexParameters()) {
+    Debug::LogError("Animator controller '" + c->name + "': two parameter names share one hash");
+    return nullptr;
+  }
   for (AnimationClip& clip : reader.clips()) c->clips.push_back(AnimationClip::Register(std::move(clip)));
   return c;
 }
@@ -302,9 +299,31 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
 
 void AnimatorController::ClearCache() { Cache().clear(); }
 
+bool AnimatorController::IndexParameters() {
+  parameterSlots_.clear();
+  if (parameters.empty()) return true;
+  size_t size = 2;
+  while (size < 2 * parameters.size()) size *= 2;
+  parameterSlots_.resize(size);
+  const size_t mask = size - 1;
+  for (size_t i = 0; i < parameters.size(); ++i) {
+    const int hash = parameters[i].nameHash;
+    size_t s = static_cast<uint32_t>(hash) & mask;
+    for (; parameterSlots_[s].index >= 0; s = (s + 1) & mask)
+      if (parameterSlots_[s].hash == hash) return false;
+    parameterSlots_[s] = ParameterSlot{hash, static_cast<int>(i)};
+  }
+  return true;
+}
+
 int AnimatorController::ParameterIndex(int hash) const {
-  auto it = std::lower_bound(parameterByHash_.begin(), parameterByHash_.end(), std::pair<int, int>(hash, INT32_MIN));
-  return it != parameterByHash_.end() && it->first == hash ? it->second : -1;
+  if (parameterSlots_.empty()) return -1;
+  const size_t mask = parameterSlots_.size() - 1;
+  // Ends at an empty slot at the latest: the table is never more than half full.
+  for (size_t s = static_cast<uint32_t>(hash) & mask;; s = (s + 1) & mask) {
+    const ParameterSlot& slot = parameterSlots_[s];
+    if (slot.index < 0 || slot.hash == hash) return slot.index;
+  }
 }
 
 int AnimatorController::LayerIndex(std::string_view layerName) const {

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -34,7 +33,7 @@ class AnimatorController final : public RuntimeAnimatorController {
   /// Forgets the controllers read so far (a fresh engine).
   static void ClearCache();
 
-  /// Index of the parameter whose name hashes to hash, or -1.
+  /// Index of the parameter whose name hashes to hash, or -1: one probe of a table built at load.
   int ParameterIndex(int hash) const;
   /// Index of the layer named name, or -1.
   int LayerIndex(std::string_view layerName) const;
@@ -45,7 +44,17 @@ class AnimatorController final : public RuntimeAnimatorController {
   std::shared_ptr<const AnimationClip> OverrideFor(std::string_view) const override { return nullptr; }
 
  private:
-  std::vector<std::pair<int, int>> parameterByHash_;  // (hash, index), sorted by hash
+  // A slot of the table from parameter name hash to index.
+  struct ParameterSlot {
+    int hash = 0;
+    int index = -1;  // -1: empty
+  };
+  // Fills the table; false when two parameter names share a hash.
+  bool IndexParameters();
+
+  // Open addressing with linear probing, at most half full, its size a power of two (empty
+  // without parameters); the hash's low bits pick the first slot (name hashes are CRC-32s).
+  std::vector<ParameterSlot> parameterSlots_;
 };
 
 }  // namespace engine

@@ -50,6 +50,9 @@ TEST_F(ControllerTest, MalformedControllersAreRefusedWithTheFaultNamed) {
       {R"({"parameters": [{"name": "i", "type": "int", "default": 99999999999}], "layers": [{"name": "L", "states": [{"name": "A"}]}]})",
        "'default' must be an integer an int holds"},
       {layer(R"([{"name": "A", "length": 1e300}])"), "'length' must be a number a float holds"},
+      // Two names with one CRC-32: the animator could not tell them apart by hash.
+      {R"({"parameters": [{"name": "p29685295", "type": "bool"}, {"name": "p32060020", "type": "bool"}], "layers": [{"name": "L", "states": [{"name": "A"}]}]})",
+       "two parameter names share one hash"},
   };
   for (const auto& [text, fault] : cases) {
     log.Clear();
@@ -62,6 +65,21 @@ TEST_F(ControllerTest, MalformedControllersAreRefusedWithTheFaultNamed) {
   log.Clear();
   EXPECT_EQ(AnimatorController::Load("Mirelund/Animators/Nothing"), nullptr);
   EXPECT_TRUE(log.Contains(LogType::Error, "'Mirelund/Animators/Nothing' not found"));
+}
+
+TEST_F(ControllerTest, EveryParameterIsFoundByItsHashAndNoOtherHashFindsOne) {
+  // Enough parameters that some share a first slot in the lookup table and probe on.
+  std::string parameters;
+  for (int i = 0; i < 70; ++i) parameters += std::string(i ? ", " : "") + R"({"name": "p)" + std::to_string(i) + R"(", "type": "int"})";
+  const auto c = AnimatorController::Parse(
+      "Many", R"({"parameters": [)" + parameters + R"(], "layers": [{"name": "L", "states": [{"name": "A"}]}]})");
+  ASSERT_NE(c, nullptr);
+  for (int i = 0; i < 70; ++i) EXPECT_EQ(c->ParameterIndex(Animator::StringToHash("p" + std::to_string(i))), i);
+  for (const char* absent : {"p70", "P1", "", "p0 "}) EXPECT_EQ(c->ParameterIndex(Animator::StringToHash(absent)), -1) << absent;
+
+  const auto none = AnimatorController::Parse("None", R"({"layers": [{"name": "L", "states": [{"name": "A"}]}]})");
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->ParameterIndex(Animator::StringToHash("p0")), -1);
 }
 
 // An animator on a fresh body with a shipped controller, root motion on.
