@@ -88,9 +88,8 @@ void BM_PedestrianStep(benchmark::State& state) {
 }
 
 // The animation step alone within the frames of citizens with minds under the camera: citizens ×
-// threads. Each
-// iteration runs a whole frame untimed, then times one more animation step of every animator
-// (states, transitions, behaviours, root motion through the citizens' OnAnimatorMove).
+// threads. Each iteration runs a whole frame untimed, then times one more animation step of every
+// animator (states, transitions, behaviours, root motion through the citizens' OnAnimatorMove).
 void BM_AnimationStep(benchmark::State& state) {
   Walkers(static_cast<int>(state.range(0)), true, true);
   WorkerPool::Instance().SetThreads(static_cast<int>(state.range(1)));
