@@ -350,23 +350,22 @@ void Crowd::Avoid(dtCrowdAgent& a, CrowdWorker& w) const {
     dtVcopy(a.nvel, a.dvel);
     return;
   }
-  dtObstacleAvoidanceQuery& q = *w.avoidance;
-  q.reset();
+  AvoidanceSampler& q = w.avoidance;
+  q.Reset();
   for (int j = 0; j < a.nneis; ++j) {
     const size_t other = static_cast<size_t>(a.neis[j].idx);
-    q.addCircle(positions_[other].data(), radii_[other], velocities_[other].data(), wanted_[other].data());
+    q.AddCircle(positions_[other].data(), radii_[other], velocities_[other].data(), wanted_[other].data());
   }
   // Walls the agent faces (it may walk away from those behind it).
   for (int j = 0; j < a.boundary.getSegmentCount(); ++j) {
     const float* s = a.boundary.getSegment(j);
     if (dtTriArea2D(a.npos, s, s + 3) < 0.0f) continue;
-    q.addSegment(s, s + 3);
+    q.AddSegment(s, s + 3);
   }
   // Far from the focus, a cheaper configuration.
   int type = a.params.obstacleAvoidanceType;
   if (focused_ && type > farAvoidance_ && dtVdist2DSqr(a.npos, focus_) > detailRadiusSqr_) type = farAvoidance_;
-  q.sampleVelocityAdaptive(a.npos, a.params.radius, a.desiredSpeed, a.vel, a.dvel, a.nvel,
-                           &avoidance_[static_cast<size_t>(type)]);
+  q.SampleAdaptive(a.npos, a.params.radius, a.desiredSpeed, a.vel, a.dvel, a.nvel, avoidance_[static_cast<size_t>(type)]);
 }
 
 // Velocity moves towards the planned one within the acceleration limit; the position follows.

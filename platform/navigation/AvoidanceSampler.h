@@ -1,0 +1,88 @@
+#pragma once
+// Adaptive velocity sampling among moving discs and wall segments: rings of candidate velocities
+// around the wanted one, each scored by how far it strays from the wanted and the current velocity,
+// which side it passes the neighbours on and how soon it would hit something, then finer rings
+// around the best candidate. It gives what dtObstacleAvoidanceQuery::sampleVelocityAdaptive gives,
+// to the bit (the same candidates, the same scores computed in the same floating-point order, the
+// same winner and sample count), and spends less on the way: terms that depend on an obstacle only
+// are computed once per call instead of once per candidate, obstacles that no candidate of a
+// refinement step can reach within the horizon are left out of that step's hit tests, the score of
+// a candidate already scored is not computed again, and a candidate bound to lose stops before its
+// side term. The library only admits that shortcut once an obstacle gets too close, which leaves
+// the result as it is: the order of the obstacles matters to the sum of the side terms only.
+#include <recastnavigation/DetourCrowd.h>
+#include <recastnavigation/DetourObstacleAvoidance.h>
+
+#include <array>
+
+namespace engine {
+
+/// Velocity sampling of one agent among neighbours and walls, reused from one agent to the next.
+class AvoidanceSampler {
+ public:
+  /// Most neighbours kept (an agent's neighbour list); further ones are ignored.
+  static constexpr int kMaxCircles = DT_CROWDAGENT_MAX_NEIGHBOURS;
+  /// Most walls kept (what dtLocalBoundary holds); further ones are ignored.
+  static constexpr int kMaxSegments = 8;
+
+  /// Forgets the obstacles.
+  void Reset() {
+    circles_ = 0;
+    segments_ = 0;
+  }
+  /// Adds a neighbour: a disc at position of radius, moving at vel and wanting dvel.
+  void AddCircle(const float* position, float radius, const float* vel, const float* dvel);
+  /// Adds a wall from p to q.
+  void AddSegment(const float* p, const float* q);
+
+  /// Writes to nvel the best velocity for a disc at pos of radius rad that may go up to vmax, moves
+  /// at vel and wants dvel, sampled as params say; returns the number of candidates scored. An even
+  /// number of directions is sampled as intended (the same directions, evenly spread, in every ring).
+  int SampleAdaptive(const float* pos, float rad, float vmax, const float* vel, const float* dvel, float* nvel,
+                     const dtObstacleAvoidanceParams& params);
+
+ private:
+  struct Circle {
+    float p[3], vel[3], dvel[3];
+    float rad;
+    float dp[3], np[3];  // direction to it and the side to pass it on, for the side term
+    float s[3];          // from the agent to it
+    float c;             // squared distance less squared reach (negative: overlapping)
+    float reach;         // the two radii
+  };
+  struct Segment {
+    float p[3], q[3];
+    bool touch;        // the agent stands on it
+    float v[3], w[3];  // along it, and from its start to the agent
+    float vw;          // perp of v and w
+    float snorm[3];    // its normal, for a touching agent
+  };
+  // A pattern's cosines and sines for a number of directions (cached per worker; filled on first use).
+  struct Turn {
+    bool known = false;
+    float ca = 0, sa = 0, ch = 0, sh = 0;  // the step's and half the step's
+  };
+
+  // Works out what depends on the obstacles and the agent only.
+  void Prepare(const float* pos, float rad, const float* dvel);
+  // Lists the obstacles that a candidate within spread of res may hit within the horizon.
+  void Reach(const float* vel, const float* res, double spread);
+  // Writes the candidate pattern (unit disc, first point the centre); returns its points.
+  int Pattern(const float* dvel, int divs, int rings, float* pat);
+  // The candidate's penalty, or minPenalty as soon as it cannot beat that.
+  float Score(const float* vcand, const float* vel, const float* dvel, float minPenalty) const;
+
+  std::array<Circle, kMaxCircles> circle_{};
+  std::array<Segment, kMaxSegments> segment_{};
+  int circles_ = 0, segments_ = 0;
+  // Of the current refinement step: the circles and walls some candidate may hit within the horizon.
+  std::array<int, kMaxCircles> nearCircles_{};
+  std::array<int, kMaxSegments> nearSegments_{};
+  int nearCircleCount_ = 0, nearSegmentCount_ = 0;
+  // The call's configuration.
+  dtObstacleAvoidanceParams params_{};
+  float invHorizTime_ = 0, invVmax_ = 0;
+  std::array<Turn, DT_MAX_PATTERN_DIVS + 1> turns_{};
+};
+
+}  // namespace engine
