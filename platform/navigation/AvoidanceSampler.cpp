@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <xmmintrin.h>
 
 namespace engine {
 
@@ -16,23 +17,17 @@ constexpr float kPi = 3.14159265f;
 constexpr float kTouch = 0.01f * 0.01f;
 // Relative speeds whose square is under this do not hit anything.
 constexpr float kStill = 0.0001f;
-// Reach tests leave an obstacle out only when no candidate can come near it with room to spare:
-// the horizon a hundredth longer, a millimetre and a thousandth of the distance further, so that
-// the rounding of the scores themselves (worst where a path only grazes a disc) never turns a
-// miss into a hit.
-constexpr double kLongerHorizon = 1.01;
-constexpr double kSpareMetres = 1e-3, kSpareShare = 1e-3;
 // A wall's hit test divides by this cross product, and gives up under the library's threshold.
 constexpr float kParallel = 1e-6f;
 
-double Len2D(double x, double z) { return std::sqrt(x * x + z * z); }
+using V = __m128;
+V Splat(float x) { return _mm_set1_ps(x); }
+// a where mask is set, b elsewhere.
+V Select(V mask, V a, V b) { return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b)); }
+// The 2D dot product in Detour's order: x by x, plus z by z.
+V Dot(V ax, V az, V bx, V bz) { return _mm_add_ps(_mm_mul_ps(ax, bx), _mm_mul_ps(az, bz)); }
 
-// Distance from (px, pz) to the segment from the origin to (ex, ez).
-double DistanceToRay(double px, double pz, double ex, double ez) {
-  const double ee = ex * ex + ez * ez;
-  const double t = ee > 0 ? std::clamp((px * ex + pz * ez) / ee, 0.0, 1.0) : 0.0;
-  return Len2D(px - t * ex, pz - t * ez);
-}
+double Len2D(double x, double z) { return std::sqrt(x * x + z * z); }
 
 }  // namespace
 
@@ -87,23 +82,8 @@ void AvoidanceSampler::Prepare(const float* pos, float rad, const float* dvel) {
   }
 }
 
-void AvoidanceSampler::Reach(const float* vel, const float* res, double spread) {
-  // Candidates lie within spread of res; a candidate u meets a neighbour at relative velocity
-  // 2u − vel − its velocity, which lies within twice the spread of the centre's.
+void AvoidanceSampler::Reach(const float* res, double spread) {
   const double speed = Len2D(res[0], res[2]) + spread;  // fastest candidate
-  const double horizon = static_cast<double>(params_.horizTime) * kLongerHorizon;
-  nearCircleCount_ = 0;
-  for (int i = 0; i < circles_; ++i) {
-    const Circle& c = circle_[static_cast<size_t>(i)];
-    const double cx = 2.0 * res[0] - vel[0] - c.vel[0], cz = 2.0 * res[2] - vel[2] - c.vel[2];
-    const double rounding = 1e-5 * (2 * speed + Len2D(vel[0], vel[2]) + Len2D(c.vel[0], c.vel[2]));
-    const double sweep = horizon * (2 * spread + rounding);
-    const double gap = DistanceToRay(c.s[0], c.s[2], cx * horizon, cz * horizon);
-    const double spare = kSpareMetres + kSpareShare * Len2D(c.s[0], c.s[2]);
-    // Far when no candidate's relative path comes within the two radii before the horizon (or
-    // the numbers are not finite: then the full test decides).
-    if (!(gap > c.reach + sweep + spare)) nearCircles_[static_cast<size_t>(nearCircleCount_++)] = i;
-  }
   // A wall is hit within a second, at time perp(v, w) / perp(u, v) for a candidate u; perp(u, v)
   // lies within spread·|v| of its value at res. Where it stays short of perp(v, w) (or of the
   // library's threshold, or of the wrong sign), every candidate misses.
@@ -173,66 +153,68 @@ int AvoidanceSampler::Pattern(const float* dvel, int divs, int rings, float* pat
   return npat;
 }
 
-float AvoidanceSampler::Score(const float* vcand, const float* vel, const float* dvel, float minPenalty) const {
+void AvoidanceSampler::ScoreFour(const float* x, const float* z, const float* vel, const float* dvel,
+                                 Scores& out) const {
+  const V cx = _mm_loadu_ps(x), cz = _mm_loadu_ps(z);
+  const V zero = _mm_setzero_ps(), one = Splat(1.0f), two = Splat(2.0f), half = Splat(0.5f);
   // Straying from the wanted and the current velocity.
-  const float vpen = params_.weightDesVel * (dtVdist2D(vcand, dvel) * invVmax_);
-  const float vcpen = params_.weightCurVel * (dtVdist2D(vcand, vel) * invVmax_);
-  // The hit time under which the candidate cannot beat minPenalty, whatever its side term.
-  const float minPen = minPenalty - vpen - vcpen;
-  const float threshold = (params_.weightToi / minPen - 0.1f) * params_.horizTime;
-  if (threshold - params_.horizTime > -FLT_EPSILON) return minPenalty;
-
+  const V wx = _mm_sub_ps(Splat(dvel[0]), cx), wz = _mm_sub_ps(Splat(dvel[2]), cz);
+  const V ux = _mm_sub_ps(Splat(vel[0]), cx), uz = _mm_sub_ps(Splat(vel[2]), cz);
+  const V vpen = _mm_mul_ps(Splat(params_.weightDesVel), _mm_mul_ps(_mm_sqrt_ps(Dot(wx, wz, wx, wz)), Splat(invVmax_)));
+  const V vcpen = _mm_mul_ps(Splat(params_.weightCurVel), _mm_mul_ps(_mm_sqrt_ps(Dot(ux, uz, ux, uz)), Splat(invVmax_)));
   // The earliest hit within the horizon: neighbours in the reciprocal sense (each of two agents
-  // takes half the dodge), walls at half weight.
-  float tmin = params_.horizTime;
-  const float base[3] = {vcand[0] * 2 - vel[0], 0, vcand[2] * 2 - vel[2]};
-  for (int n = 0; n < nearCircleCount_; ++n) {
-    const Circle& c = circle_[static_cast<size_t>(nearCircles_[static_cast<size_t>(n)])];
-    const float vab[3] = {base[0] - c.vel[0], 0, base[2] - c.vel[2]};
-    float a = dtVdot2D(vab, vab);
-    if (a < kStill) continue;
-    const float b = dtVdot2D(vab, c.s);
-    const float d = b * b - a * c.c;
-    if (d < 0.0f) continue;
-    a = 1.0f / a;
-    const float rd = sqrtf(d);
-    float htmin = (b - rd) * a;
-    const float htmax = (b + rd) * a;
+  // takes half the dodge), walls at half weight; and the side each neighbour is passed on.
+  V tmin = Splat(params_.horizTime);
+  V side = zero;
+  const V bx = _mm_sub_ps(_mm_mul_ps(cx, two), Splat(vel[0])), bz = _mm_sub_ps(_mm_mul_ps(cz, two), Splat(vel[2]));
+  for (int i = 0; i < circles_; ++i) {
+    const Circle& c = circle_[static_cast<size_t>(i)];
+    const V vx = _mm_sub_ps(bx, Splat(c.vel[0])), vz = _mm_sub_ps(bz, Splat(c.vel[2]));
+    const V a = Dot(vx, vz, vx, vz);
+    const V b = Dot(vx, vz, Splat(c.s[0]), Splat(c.s[2]));
+    const V d = _mm_sub_ps(_mm_mul_ps(b, b), _mm_mul_ps(a, Splat(c.c)));
+    const V moving = _mm_and_ps(_mm_cmpnlt_ps(a, Splat(kStill)), _mm_cmpnlt_ps(d, zero));
+    const V inv = _mm_div_ps(one, a);
+    const V rd = _mm_sqrt_ps(d);
+    V htmin = _mm_mul_ps(_mm_sub_ps(b, rd), inv);
+    const V htmax = _mm_mul_ps(_mm_add_ps(b, rd), inv);
     // Already overlapping: the sooner out, the better.
-    if (htmin < 0.0f && htmax > 0.0f) htmin = -htmin * 0.5f;
-    if (htmin >= 0.0f && htmin < tmin) tmin = htmin;
+    const V overlapping = _mm_and_ps(_mm_cmplt_ps(htmin, zero), _mm_cmpgt_ps(htmax, zero));
+    htmin = Select(overlapping, _mm_mul_ps(_mm_xor_ps(htmin, Splat(-0.0f)), half), htmin);
+    tmin = Select(_mm_and_ps(moving, _mm_and_ps(_mm_cmpge_ps(htmin, zero), _mm_cmplt_ps(htmin, tmin))), htmin, tmin);
+    const V ahead = _mm_add_ps(_mm_mul_ps(Dot(Splat(c.dp[0]), Splat(c.dp[2]), vx, vz), half), half);
+    const V across = _mm_mul_ps(Dot(Splat(c.np[0]), Splat(c.np[2]), vx, vz), two);
+    V term = Select(_mm_cmplt_ps(ahead, across), ahead, across);
+    term = Select(_mm_cmplt_ps(term, zero), zero, Select(_mm_cmpgt_ps(term, one), one, term));
+    side = _mm_add_ps(side, term);
   }
   for (int n = 0; n < nearSegmentCount_; ++n) {
     const Segment& s = segment_[static_cast<size_t>(nearSegments_[static_cast<size_t>(n)])];
-    float htmin = 0;
+    V hit, htmin = zero;
     if (s.touch) {
       // Standing on the wall: walking away from it is free, anything else hits at once.
-      if (dtVdot2D(s.snorm, vcand) < 0.0f) continue;
+      hit = _mm_cmpnlt_ps(Dot(Splat(s.snorm[0]), Splat(s.snorm[2]), cx, cz), zero);
     } else {
-      float d = dtVperp2D(vcand, s.v);
-      if (std::fabs(d) < kParallel) continue;
-      d = 1.0f / d;
-      htmin = s.vw * d;
-      if (htmin < 0 || htmin > 1) continue;
-      const float along = dtVperp2D(vcand, s.w) * d;
-      if (along < 0 || along > 1) continue;
+      const V d = _mm_sub_ps(_mm_mul_ps(cz, Splat(s.v[0])), _mm_mul_ps(cx, Splat(s.v[2])));
+      const V inv = _mm_div_ps(one, d);
+      const V t = _mm_mul_ps(Splat(s.vw), inv);
+      const V along = _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(cz, Splat(s.w[0])), _mm_mul_ps(cx, Splat(s.w[2]))), inv);
+      hit = _mm_and_ps(_mm_cmpnlt_ps(_mm_andnot_ps(Splat(-0.0f), d), Splat(kParallel)),
+                       _mm_and_ps(_mm_and_ps(_mm_cmpnlt_ps(t, zero), _mm_cmpngt_ps(t, one)),
+                                  _mm_and_ps(_mm_cmpnlt_ps(along, zero), _mm_cmpngt_ps(along, one))));
+      htmin = t;
     }
-    htmin *= 2.0f;
-    if (htmin < tmin) tmin = htmin;
+    htmin = _mm_mul_ps(htmin, two);
+    tmin = Select(_mm_and_ps(hit, _mm_cmplt_ps(htmin, tmin)), htmin, tmin);
   }
-  if (tmin < threshold) return minPenalty;
-
-  // Passing each neighbour on its open side, averaged over the neighbours.
-  float side = 0;
-  for (int i = 0; i < circles_; ++i) {
-    const Circle& c = circle_[static_cast<size_t>(i)];
-    const float vab[3] = {base[0] - c.vel[0], 0, base[2] - c.vel[2]};
-    side += dtClamp(dtMin(dtVdot2D(c.dp, vab) * 0.5f + 0.5f, dtVdot2D(c.np, vab) * 2), 0.0f, 1.0f);
-  }
-  if (circles_) side /= static_cast<float>(circles_);
-  const float spen = params_.weightSide * side;
-  const float tpen = params_.weightToi * (1.0f / (0.1f + tmin * invHorizTime_));
-  return vpen + vcpen + spen + tpen;
+  if (circles_) side = _mm_div_ps(side, Splat(static_cast<float>(circles_)));
+  const V spen = _mm_mul_ps(Splat(params_.weightSide), side);
+  const V tpen = _mm_mul_ps(Splat(params_.weightToi),
+                            _mm_div_ps(one, _mm_add_ps(Splat(0.1f), _mm_mul_ps(tmin, Splat(invHorizTime_)))));
+  _mm_storeu_ps(out.vpen, vpen);
+  _mm_storeu_ps(out.vcpen, vcpen);
+  _mm_storeu_ps(out.tmin, tmin);
+  _mm_storeu_ps(out.penalty, _mm_add_ps(_mm_add_ps(_mm_add_ps(vpen, vcpen), spen), tpen));
 }
 
 int AvoidanceSampler::SampleAdaptive(const float* pos, float rad, float vmax, const float* vel, const float* dvel,
@@ -247,40 +229,45 @@ int AvoidanceSampler::SampleAdaptive(const float* pos, float rad, float vmax, co
   const int npat = Pattern(dvel, params_.adaptiveDivs, params_.adaptiveRings, pat);
   double widest = 0;  // the pattern's farthest point from its centre
   for (int i = 0; i < npat; ++i) widest = std::max(widest, Len2D(pat[i * 2], pat[i * 2 + 1]));
-  // A winner's score holds for the next step's centre (the pattern's first point), which is the
-  // winner itself, when that step cannot cut the score short: its bar starts unbeatable.
-  const bool reuse = params_.horizTime > 0 && params_.weightToi >= 0;
-
   float cr = vmax * (1.0f - params_.velBias);
   float res[3];
   dtVset(res, dvel[0] * params_.velBias, 0, dvel[2] * params_.velBias);
   int ns = 0;
-  bool known = false;  // the centre's score is the last step's best
-  float knownPenalty = 0;
+  const float limit = dtSqr(vmax + 0.001f);
   for (int k = 0; k < params_.adaptiveDepth; ++k) {
-    float minPenalty = FLT_MAX;
-    float bvel[3];
-    dtVset(bvel, 0, 0, 0);
     // Room for the rounding of the candidates themselves.
     const double spread = static_cast<double>(cr) * widest * (1 + 1e-5) + 1e-5 * Len2D(res[0], res[2]) + 1e-9;
-    Reach(vel, res, spread);
-    bool won = false;
+    Reach(res, spread);
+    // Every candidate of the step scored in full, four at a time (the last group padded with the
+    // centre)...
     for (int i = 0; i < npat; ++i) {
-      float vcand[3];
-      vcand[0] = res[0] + pat[i * 2 + 0] * cr;
-      vcand[1] = 0;
-      vcand[2] = res[2] + pat[i * 2 + 1] * cr;
-      if (dtSqr(vcand[0]) + dtSqr(vcand[2]) > dtSqr(vmax + 0.001f)) continue;
-      const float penalty = i == 0 && known ? knownPenalty : Score(vcand, vel, dvel, minPenalty);
+      x_[static_cast<size_t>(i)] = res[0] + pat[i * 2 + 0] * cr;
+      z_[static_cast<size_t>(i)] = res[2] + pat[i * 2 + 1] * cr;
+    }
+    for (int i = npat; i % 4; ++i) {
+      x_[static_cast<size_t>(i)] = x_[0];
+      z_[static_cast<size_t>(i)] = z_[0];
+    }
+    for (int i = 0; i < npat; i += 4) ScoreFour(&x_[static_cast<size_t>(i)], &z_[static_cast<size_t>(i)], vel, dvel, scores_[static_cast<size_t>(i / 4)]);
+    // ... then taken in order, each against the best so far as Detour takes them: a candidate
+    // whose score cannot beat the best (by its straying alone, or by its earliest hit) is cut short
+    // there and never wins; any other is scored in full.
+    float minPenalty = FLT_MAX;
+    float bvel[3] = {0, 0, 0};
+    for (int i = 0; i < npat; ++i) {
+      const float vx = x_[static_cast<size_t>(i)], vz = z_[static_cast<size_t>(i)];
+      if (dtSqr(vx) + dtSqr(vz) > limit) continue;
       ++ns;
-      if (penalty < minPenalty) {
-        minPenalty = penalty;
-        dtVcopy(bvel, vcand);
-        won = true;
+      const Scores& group = scores_[static_cast<size_t>(i / 4)];
+      const int lane = i % 4;
+      const float minPen = minPenalty - group.vpen[lane] - group.vcpen[lane];
+      const float threshold = (params_.weightToi / minPen - 0.1f) * params_.horizTime;
+      if (threshold - params_.horizTime > -FLT_EPSILON || group.tmin[lane] < threshold) continue;
+      if (group.penalty[lane] < minPenalty) {
+        minPenalty = group.penalty[lane];
+        dtVset(bvel, vx, 0, vz);
       }
     }
-    known = reuse && won;
-    knownPenalty = minPenalty;
     dtVcopy(res, bvel);
     cr *= 0.5f;
   }

@@ -65,20 +65,26 @@ class AvoidanceSampler {
 
   // Works out what depends on the obstacles and the agent only.
   void Prepare(const float* pos, float rad, const float* dvel);
-  // Lists the obstacles that a candidate within spread of res may hit within the horizon.
-  void Reach(const float* vel, const float* res, double spread);
+  // Lists the walls that a candidate within spread of res may hit within a second.
+  void Reach(const float* res, double spread);
   // Writes the candidate pattern (unit disc, first point the centre); returns its points.
   int Pattern(const float* dvel, int divs, int rings, float* pat);
-  // The candidate's penalty, or minPenalty as soon as it cannot beat that.
-  float Score(const float* vcand, const float* vel, const float* dvel, float minPenalty) const;
+  // Four candidates' full scores, the parts of them that decide whether Detour cuts one short.
+  struct Scores {
+    float vpen[4], vcpen[4], tmin[4], penalty[4];
+  };
+  // Scores the candidates (x[i], 0, z[i]), i < 4.
+  void ScoreFour(const float* x, const float* z, const float* vel, const float* dvel, Scores& out) const;
 
   std::array<Circle, kMaxCircles> circle_{};
   std::array<Segment, kMaxSegments> segment_{};
   int circles_ = 0, segments_ = 0;
-  // Of the current refinement step: the circles and walls some candidate may hit within the horizon.
-  std::array<int, kMaxCircles> nearCircles_{};
+  // Of the current refinement step: the walls some candidate may hit, and the candidates.
   std::array<int, kMaxSegments> nearSegments_{};
-  int nearCircleCount_ = 0, nearSegmentCount_ = 0;
+  int nearSegmentCount_ = 0;
+  static constexpr int kMaxCandidates = (DT_MAX_PATTERN_DIVS * DT_MAX_PATTERN_RINGS + 1 + 3) / 4 * 4;
+  std::array<float, kMaxCandidates> x_{}, z_{};
+  std::array<Scores, kMaxCandidates / 4> scores_{};
   // The call's configuration.
   dtObstacleAvoidanceParams params_{};
   float invHorizTime_ = 0, invVmax_ = 0;

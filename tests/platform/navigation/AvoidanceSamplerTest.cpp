@@ -41,6 +41,7 @@ struct Family {
   float neighbourSpread;  // metres around the agent the neighbours stand in
   float wallLength;       // longest wall
   bool touching;          // walls through the agent's position now and then
+  bool along;             // walls along the wanted velocity (candidates parallel to them)
   bool productConfig;     // the four configurations the navigation system sets; otherwise random
 };
 
@@ -76,11 +77,12 @@ dtObstacleAvoidanceParams Configuration(const Family& f) {
 
 TEST(AvoidanceSampler, GivesDetoursVelocityToTheBitOverRandomSituations) {
   const Family families[] = {
-      {"open ground, product settings", 6, 0, 6, 0, false, true},
-      {"dense crowd, product settings", 6, 8, 2, 6, true, true},
-      {"walls only, random settings", 0, 8, 6, 40, true, false},
-      {"neighbours and walls, random settings", 6, 8, 5, 150, true, false},
-      {"far neighbours, random settings", 6, 2, 14, 10, false, false},
+      {"open ground, product settings", 6, 0, 6, 0, false, false, true},
+      {"dense crowd, product settings", 6, 8, 2, 6, true, false, true},
+      {"a street, product settings", 6, 8, 3, 30, false, true, true},
+      {"walls only, random settings", 0, 8, 6, 40, true, false, false},
+      {"neighbours and walls, random settings", 6, 8, 5, 150, true, false, false},
+      {"far neighbours, random settings", 6, 2, 14, 10, false, false, false},
   };
   constexpr int kSituations = 3000;
   ObstacleAvoidancePtr detour(dtAllocObstacleAvoidanceQuery());
@@ -116,7 +118,8 @@ TEST(AvoidanceSampler, GivesDetoursVelocityToTheBitOverRandomSituations) {
         float p[3], q[3];
         Point(p, f.neighbourSpread + 2);
         for (int k = 0; k < 3; ++k) p[k] += pos[k];
-        const float angle = Draw(0, 6.2831853f), length = Draw(0.1f, f.wallLength);
+        const float angle = f.along ? std::atan2(dvel[2], dvel[0]) : Draw(0, 6.2831853f);
+        const float length = Draw(0.1f, f.wallLength);
         if (f.touching && Random::Range(0, 6) == 0) {
           // Through the agent's position, or within a hair of it.
           for (int k = 0; k < 3; ++k) p[k] = pos[k] - 0.5f * length * (k == 0 ? std::cos(angle) : k == 2 ? std::sin(angle) : 0);
