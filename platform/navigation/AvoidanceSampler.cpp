@@ -249,9 +249,10 @@ int AvoidanceSampler::SampleAdaptive(const float* pos, float rad, float vmax, co
       z_[static_cast<size_t>(i)] = z_[0];
     }
     for (int i = 0; i < npat; i += 4) ScoreFour(&x_[static_cast<size_t>(i)], &z_[static_cast<size_t>(i)], vel, dvel, scores_[static_cast<size_t>(i / 4)]);
-    // ... then taken in order, each against the best so far as Detour takes them: a candidate
-    // whose score cannot beat the best (by its straying alone, or by its earliest hit) is cut short
-    // there and never wins; any other is scored in full.
+    // ... then taken in order against the best so far, as Detour takes them. Detour cuts a
+    // candidate short when its straying alone, or its earliest hit, shows that it cannot beat the
+    // best, and a candidate cut short never wins; so the cut is worked out only for a candidate
+    // whose full score would win.
     float minPenalty = FLT_MAX;
     float bvel[3] = {0, 0, 0};
     for (int i = 0; i < npat; ++i) {
@@ -260,13 +261,12 @@ int AvoidanceSampler::SampleAdaptive(const float* pos, float rad, float vmax, co
       ++ns;
       const Scores& group = scores_[static_cast<size_t>(i / 4)];
       const int lane = i % 4;
+      if (!(group.penalty[lane] < minPenalty)) continue;
       const float minPen = minPenalty - group.vpen[lane] - group.vcpen[lane];
       const float threshold = (params_.weightToi / minPen - 0.1f) * params_.horizTime;
       if (threshold - params_.horizTime > -FLT_EPSILON || group.tmin[lane] < threshold) continue;
-      if (group.penalty[lane] < minPenalty) {
-        minPenalty = group.penalty[lane];
-        dtVset(bvel, vx, 0, vz);
-      }
+      minPenalty = group.penalty[lane];
+      dtVset(bvel, vx, 0, vz);
     }
     dtVcopy(res, bvel);
     cr *= 0.5f;

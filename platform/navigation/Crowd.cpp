@@ -283,23 +283,27 @@ void Crowd::Sense(dtCrowdAgent& a, int slot, CrowdWorker& w) {
 }
 
 void Crowd::FindNeighbours(dtCrowdAgent& a, int slot) const {
+  // Worked on in locals, apart from the record, so that filling the list does not make the
+  // compiler read the agent's position again for every candidate.
   const float range = a.params.collisionQueryRange;
   const float rangeSqr = range * range;
-  dtCrowdNeighbour* neis = a.neis;
+  const float x = a.npos[0], y = a.npos[1], z = a.npos[2], height = a.params.height;
+  dtCrowdNeighbour neis[DT_CROWDAGENT_MAX_NEIGHBOURS];
   int count = 0;
-  grid_.QueryDisc(a.npos, range, [&](int other, const float* p, float height) {
-    if (other == slot || std::fabs(a.npos[1] - p[1]) >= (a.params.height + height) * 0.5f) return;
-    const float dx = a.npos[0] - p[0], dz = a.npos[2] - p[2];
+  grid_.QueryDisc(a.npos, range, [&](int other, const float* p, float otherHeight) {
+    if (other == slot || std::fabs(y - p[1]) >= (height + otherHeight) * 0.5f) return;
+    const float dx = x - p[0], dz = z - p[2];
     const float d = dx * dx + dz * dz;
-    if (d > rangeSqr) return;
+    // Within range while the list has room; nearer than its last once it is full.
+    if (count < DT_CROWDAGENT_MAX_NEIGHBOURS ? d > rangeSqr : !(neis[count - 1].dist > d)) return;
     // The nearest few, nearest first; of equal distances the one found first.
     int at = count;
     while (at > 0 && neis[at - 1].dist > d) --at;
-    if (at >= DT_CROWDAGENT_MAX_NEIGHBOURS) return;
     for (int j = std::min(count, DT_CROWDAGENT_MAX_NEIGHBOURS - 1); j > at; --j) neis[j] = neis[j - 1];
     neis[at] = dtCrowdNeighbour{other, d};
     count = std::min(count + 1, DT_CROWDAGENT_MAX_NEIGHBOURS);
   });
+  std::copy(neis, neis + count, a.neis);
   a.nneis = count;
 }
 
