@@ -71,8 +71,12 @@ void AvoidanceSampler::Prepare(const float* pos, float rad, const float* dvel) {
   }
   for (int i = 0; i < segments_; ++i) {
     Segment& s = segment_[static_cast<size_t>(i)];
+    // Only a wall whose bounds come within the touching distance needs the exact test.
+    const float near = 0.011f;
     float t;
-    s.touch = dtDistancePtSegSqr2D(pos, s.p, s.q, t) < kTouch;
+    s.touch = pos[0] > std::min(s.p[0], s.q[0]) - near && pos[0] < std::max(s.p[0], s.q[0]) + near &&
+              pos[2] > std::min(s.p[2], s.q[2]) - near && pos[2] < std::max(s.p[2], s.q[2]) + near &&
+              dtDistancePtSegSqr2D(pos, s.p, s.q, t) < kTouch;
     dtVsub(s.v, s.q, s.p);
     dtVsub(s.w, pos, s.p);
     s.vw = dtVperp2D(s.v, s.w);
@@ -173,15 +177,18 @@ void AvoidanceSampler::ScoreFour(const float* x, const float* z, const float* ve
     const V a = Dot(vx, vz, vx, vz);
     const V b = Dot(vx, vz, Splat(c.s[0]), Splat(c.s[2]));
     const V d = _mm_sub_ps(_mm_mul_ps(b, b), _mm_mul_ps(a, Splat(c.c)));
+    // Where the paths meet at all (in no lane, often, which spares the root and the division).
     const V moving = _mm_and_ps(_mm_cmpnlt_ps(a, Splat(kStill)), _mm_cmpnlt_ps(d, zero));
-    const V inv = _mm_div_ps(one, a);
-    const V rd = _mm_sqrt_ps(d);
-    V htmin = _mm_mul_ps(_mm_sub_ps(b, rd), inv);
-    const V htmax = _mm_mul_ps(_mm_add_ps(b, rd), inv);
-    // Already overlapping: the sooner out, the better.
-    const V overlapping = _mm_and_ps(_mm_cmplt_ps(htmin, zero), _mm_cmpgt_ps(htmax, zero));
-    htmin = Select(overlapping, _mm_mul_ps(_mm_xor_ps(htmin, Splat(-0.0f)), half), htmin);
-    tmin = Select(_mm_and_ps(moving, _mm_and_ps(_mm_cmpge_ps(htmin, zero), _mm_cmplt_ps(htmin, tmin))), htmin, tmin);
+    if (_mm_movemask_ps(moving)) {
+      const V inv = _mm_div_ps(one, a);
+      const V rd = _mm_sqrt_ps(d);
+      V htmin = _mm_mul_ps(_mm_sub_ps(b, rd), inv);
+      const V htmax = _mm_mul_ps(_mm_add_ps(b, rd), inv);
+      // Already overlapping: the sooner out, the better.
+      const V overlapping = _mm_and_ps(_mm_cmplt_ps(htmin, zero), _mm_cmpgt_ps(htmax, zero));
+      htmin = Select(overlapping, _mm_mul_ps(_mm_xor_ps(htmin, Splat(-0.0f)), half), htmin);
+      tmin = Select(_mm_and_ps(moving, _mm_and_ps(_mm_cmpge_ps(htmin, zero), _mm_cmplt_ps(htmin, tmin))), htmin, tmin);
+    }
     const V ahead = _mm_add_ps(_mm_mul_ps(Dot(Splat(c.dp[0]), Splat(c.dp[2]), vx, vz), half), half);
     const V across = _mm_mul_ps(Dot(Splat(c.np[0]), Splat(c.np[2]), vx, vz), two);
     V term = Select(_mm_cmplt_ps(ahead, across), ahead, across);

@@ -291,11 +291,12 @@ void Crowd::FindNeighbours(dtCrowdAgent& a, int slot) const {
   dtCrowdNeighbour neis[DT_CROWDAGENT_MAX_NEIGHBOURS];
   int count = 0;
   grid_.QueryDisc(a.npos, range, [&](int other, const float* p, float otherHeight) {
-    if (other == slot || std::fabs(y - p[1]) >= (height + otherHeight) * 0.5f) return;
     const float dx = x - p[0], dz = z - p[2];
     const float d = dx * dx + dz * dz;
-    // Within range while the list has room; nearer than its last once it is full.
+    // Within range while the list has room; nearer than its last once it is full (the test that
+    // turns most candidates away, so it comes first); not itself, not on another level.
     if (count < DT_CROWDAGENT_MAX_NEIGHBOURS ? d > rangeSqr : !(neis[count - 1].dist > d)) return;
+    if (other == slot || std::fabs(y - p[1]) >= (height + otherHeight) * 0.5f) return;
     // The nearest few, nearest first; of equal distances the one found first.
     int at = count;
     while (at > 0 && neis[at - 1].dist > d) --at;
