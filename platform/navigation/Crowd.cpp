@@ -238,10 +238,14 @@ void Crowd::Update(float dt) {
   nearby_.resize(slots);
   ForEachAgent(order, kCheapGrain, [this](dtCrowdAgent& a, int slot, CrowdWorker&) { Mirror(a, slot); });
   // Walls, neighbours, corners and the wanted velocity; then the velocity that avoids the
-  // neighbours (whose wanted velocities are now all known); then the move.
+  // neighbours (whose wanted velocities are now all known) and the move, which goes into the
+  // other positions buffer, since the neighbours still avoid the agent where it stood.
   ForEachAgent(order, kCostlyGrain, [this](dtCrowdAgent& a, int slot, CrowdWorker& w) { Sense(a, slot, w); });
-  ForEachAgent(order, kCostlyGrain, [this](dtCrowdAgent& a, int, CrowdWorker& w) { Avoid(a, w); });
-  ForEachAgent(order, kCheapGrain, [this, dt](dtCrowdAgent& a, int slot, CrowdWorker&) { Integrate(a, slot, dt); });
+  ForEachAgent(order, kCostlyGrain, [this, dt](dtCrowdAgent& a, int slot, CrowdWorker& w) {
+    Avoid(a, w);
+    Integrate(a, slot, dt);
+  });
+  positions_.swap(moved_);
   // Overlaps pushed apart in rounds, each from the positions the last round left (and into the
   // other buffer); the last round's moves go along the mesh.
   for (int round = 0; round < kCollisionRounds; ++round) {
@@ -373,9 +377,14 @@ void Crowd::Avoid(dtCrowdAgent& a, CrowdWorker& w) const {
   q.SampleAdaptive(a.npos, a.params.radius, a.desiredSpeed, a.vel, a.dvel, a.nvel, avoidance_[static_cast<size_t>(type)]);
 }
 
-// Velocity moves towards the planned one within the acceleration limit; the position follows.
+// Velocity moves towards the planned one within the acceleration limit; the position follows,
+// into moved_ (the velocity mirror is left as the neighbours read it, and refreshed next step).
 void Crowd::Integrate(dtCrowdAgent& a, int slot, float dt) {
-  if (a.state != DT_CROWDAGENT_STATE_WALKING) return;
+  float* moved = moved_[static_cast<size_t>(slot)].data();
+  if (a.state != DT_CROWDAGENT_STATE_WALKING) {
+    dtVcopy(moved, positions_[static_cast<size_t>(slot)].data());
+    return;
+  }
   const float maxDelta = a.params.maxAcceleration * dt;
   float dv[3];
   dtVsub(dv, a.nvel, a.vel);
@@ -386,8 +395,7 @@ void Crowd::Integrate(dtCrowdAgent& a, int slot, float dt) {
     dtVmad(a.npos, a.npos, a.vel, dt);
   else
     dtVset(a.vel, 0, 0, 0);
-  dtVcopy(velocities_[static_cast<size_t>(slot)].data(), a.vel);
-  dtVcopy(positions_[static_cast<size_t>(slot)].data(), a.npos);
+  dtVcopy(moved, a.npos);
 }
 
 void Crowd::Collide(dtCrowdAgent& a, int slot, bool settle, CrowdWorker& w) {
