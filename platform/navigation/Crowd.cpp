@@ -225,9 +225,6 @@ void Crowd::ForEachAgent(const std::vector<int>& order, int grain, const Pass& p
 void Crowd::Update(float dt) {
   if (!EnsureWorkers(WorkerPool::Instance().threads())) return;
   const std::vector<int>& order = order_.Update(agents_);
-  // Paths, then the grid of where everyone stands.
-  planner_.Step(agents_, order, workers_, dt);
-  grid_.Build(agents_, agents_.active());
   const size_t slots = static_cast<size_t>(agents_.slots());
   positions_.resize(slots);
   moved_.resize(slots);
@@ -236,7 +233,9 @@ void Crowd::Update(float dt) {
   radii_.resize(slots);
   walking_.resize(slots);
   nearby_.resize(slots);
-  ForEachAgent(order, kCheapGrain, [this](dtCrowdAgent& a, int slot, CrowdWorker&) { Mirror(a, slot); });
+  // Paths (each agent mirrored as soon as it is checked), then the grid of where everyone stands.
+  planner_.Step(agents_, order, workers_, dt, [this](const dtCrowdAgent& a, int slot) { Mirror(a, slot); });
+  grid_.Build(agents_, agents_.active());
   // Walls, neighbours, corners and the wanted velocity; then the velocity that avoids the
   // neighbours (whose wanted velocities are now all known) and the move, which goes into the
   // other positions buffer, since the neighbours still avoid the agent where it stood.
