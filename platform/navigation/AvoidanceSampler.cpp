@@ -68,6 +68,18 @@ void AvoidanceSampler::Prepare(const float* pos, float rad, const float* dvel) {
     dtVsub(c.s, c.p, pos);
     c.reach = rad + c.rad;
     c.c = dtVdot2D(c.s, c.s) - c.reach * c.reach;
+    CircleLanes& l = lanes_[static_cast<size_t>(i)];
+    for (int k = 0; k < 4; ++k) {
+      l.velx[k] = c.vel[0];
+      l.velz[k] = c.vel[2];
+      l.sx[k] = c.s[0];
+      l.sz[k] = c.s[2];
+      l.c[k] = c.c;
+      l.dpx[k] = c.dp[0];
+      l.dpz[k] = c.dp[2];
+      l.npx[k] = c.np[0];
+      l.npz[k] = c.np[2];
+    }
   }
   for (int i = 0; i < segments_; ++i) {
     Segment& s = segment_[static_cast<size_t>(i)];
@@ -172,11 +184,11 @@ void AvoidanceSampler::ScoreFour(const float* x, const float* z, const float* ve
   V side = zero;
   const V bx = _mm_sub_ps(_mm_mul_ps(cx, two), Splat(vel[0])), bz = _mm_sub_ps(_mm_mul_ps(cz, two), Splat(vel[2]));
   for (int i = 0; i < circles_; ++i) {
-    const Circle& c = circle_[static_cast<size_t>(i)];
-    const V vx = _mm_sub_ps(bx, Splat(c.vel[0])), vz = _mm_sub_ps(bz, Splat(c.vel[2]));
+    const CircleLanes& c = lanes_[static_cast<size_t>(i)];
+    const V vx = _mm_sub_ps(bx, _mm_load_ps(c.velx)), vz = _mm_sub_ps(bz, _mm_load_ps(c.velz));
     const V a = Dot(vx, vz, vx, vz);
-    const V b = Dot(vx, vz, Splat(c.s[0]), Splat(c.s[2]));
-    const V d = _mm_sub_ps(_mm_mul_ps(b, b), _mm_mul_ps(a, Splat(c.c)));
+    const V b = Dot(vx, vz, _mm_load_ps(c.sx), _mm_load_ps(c.sz));
+    const V d = _mm_sub_ps(_mm_mul_ps(b, b), _mm_mul_ps(a, _mm_load_ps(c.c)));
     // Where the paths meet at all (in no lane, often, which spares the root and the division).
     const V moving = _mm_and_ps(_mm_cmpnlt_ps(a, Splat(kStill)), _mm_cmpnlt_ps(d, zero));
     if (_mm_movemask_ps(moving)) {
@@ -189,8 +201,8 @@ void AvoidanceSampler::ScoreFour(const float* x, const float* z, const float* ve
       htmin = Select(overlapping, _mm_mul_ps(_mm_xor_ps(htmin, Splat(-0.0f)), half), htmin);
       tmin = Select(_mm_and_ps(moving, _mm_and_ps(_mm_cmpge_ps(htmin, zero), _mm_cmplt_ps(htmin, tmin))), htmin, tmin);
     }
-    const V ahead = _mm_add_ps(_mm_mul_ps(Dot(Splat(c.dp[0]), Splat(c.dp[2]), vx, vz), half), half);
-    const V across = _mm_mul_ps(Dot(Splat(c.np[0]), Splat(c.np[2]), vx, vz), two);
+    const V ahead = _mm_add_ps(_mm_mul_ps(Dot(_mm_load_ps(c.dpx), _mm_load_ps(c.dpz), vx, vz), half), half);
+    const V across = _mm_mul_ps(Dot(_mm_load_ps(c.npx), _mm_load_ps(c.npz), vx, vz), two);
     V term = Select(_mm_cmplt_ps(ahead, across), ahead, across);
     term = Select(_mm_cmplt_ps(term, zero), zero, Select(_mm_cmpgt_ps(term, one), one, term));
     side = _mm_add_ps(side, term);

@@ -50,6 +50,11 @@ class AvoidanceSampler {
     float c;             // squared distance less squared reach (negative: overlapping)
     float reach;         // the two radii
   };
+  // A circle's figures that the scoring reads, each repeated in four lanes (loaded whole, no
+  // shuffles per candidate group).
+  struct alignas(16) CircleLanes {
+    float velx[4], velz[4], sx[4], sz[4], c[4], dpx[4], dpz[4], npx[4], npz[4];
+  };
   struct Segment {
     float p[3], q[3];
     bool touch;        // the agent stands on it
@@ -77,6 +82,7 @@ class AvoidanceSampler {
   void ScoreFour(const float* x, const float* z, const float* vel, const float* dvel, Scores& out) const;
 
   std::array<Circle, kMaxCircles> circle_{};
+  std::array<CircleLanes, kMaxCircles> lanes_{};
   std::array<Segment, kMaxSegments> segment_{};
   int circles_ = 0, segments_ = 0;
   // Of the current refinement step: the walls some candidate may hit, and the candidates.
