@@ -4,12 +4,12 @@
 // which side it passes the neighbours on and how soon it would hit something, then finer rings
 // around the best candidate. It gives what dtObstacleAvoidanceQuery::sampleVelocityAdaptive gives,
 // to the bit (the same candidates, the same scores computed in the same floating-point order, the
-// same winner and sample count), and spends less on the way: terms that depend on an obstacle only
-// are computed once per call instead of once per candidate, obstacles that no candidate of a
-// refinement step can reach within the horizon are left out of that step's hit tests, the score of
-// a candidate already scored is not computed again, and a candidate bound to lose stops before its
-// side term. The library only admits that shortcut once an obstacle gets too close, which leaves
-// the result as it is: the order of the obstacles matters to the sum of the side terms only.
+// same winner and sample count), and spends less on the way. A refinement step's candidates are
+// all known before any is scored, so they are scored in full four at a time (SSE lanes round each
+// operation as scalar code does), then taken in Detour's order against the best so far; Detour
+// cuts a candidate short once it cannot beat the best, and since such a candidate never wins, the
+// cut is worked out only for one that would. What depends on the agent and an obstacle only is
+// worked out once per call, and walls that no candidate of a step can reach are left out of it.
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourObstacleAvoidance.h>
 
