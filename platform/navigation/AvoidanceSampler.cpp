@@ -267,7 +267,10 @@ int AvoidanceSampler::SampleAdaptive(const float* pos, float rad, float vmax, co
       x_[static_cast<size_t>(i)] = x_[0];
       z_[static_cast<size_t>(i)] = z_[0];
     }
-    for (int i = 0; i < npat; i += 4) ScoreFour(&x_[static_cast<size_t>(i)], &z_[static_cast<size_t>(i)], vel, dvel, scores_[static_cast<size_t>(i / 4)]);
+    for (int i = 0; i < npat; i += 4) {
+      const size_t at = static_cast<size_t>(i);
+      ScoreFour(&x_[at], &z_[at], vel, dvel, scores_[at / 4]);
+    }
     // ... then taken in order against the best so far, as Detour takes them. Detour cuts a
     // candidate short when its straying alone, or its earliest hit, shows that it cannot beat the
     // best, and a candidate cut short never wins; so the cut is worked out only for a candidate

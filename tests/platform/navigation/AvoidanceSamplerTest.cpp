@@ -122,8 +122,9 @@ TEST(AvoidanceSampler, GivesDetoursVelocityToTheBitOverRandomSituations) {
         const float length = Draw(0.1f, f.wallLength);
         if (f.touching && Random::Range(0, 6) == 0) {
           // Through the agent's position, or within a hair of it.
-          for (int k = 0; k < 3; ++k) p[k] = pos[k] - 0.5f * length * (k == 0 ? std::cos(angle) : k == 2 ? std::sin(angle) : 0);
-          p[0] += Draw(-0.012f, 0.012f);
+          p[0] = pos[0] - 0.5f * length * std::cos(angle) + Draw(-0.012f, 0.012f);
+          p[1] = pos[1];
+          p[2] = pos[2] - 0.5f * length * std::sin(angle);
         }
         q[0] = p[0] + std::cos(angle) * length;
         q[1] = p[1];
