@@ -24,6 +24,8 @@
 
 #include <recastnavigation/DetourCommon.h>
 
+#include <cstdint>
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -91,6 +93,21 @@ bool Waiting(const dtCrowdAgent& a) {
 // Walking: on its whole planned path and moving.
 bool Walking(const dtCrowdAgent& a) { return a.targetState == DT_CROWDAGENT_TARGET_VALID && dtVlen(a.vel) > 0.1f; }
 
+// A fingerprint of where every agent stands and how it moves, in six decimal digits: two runs of a
+// case that print the same one stepped their agents alike.
+template <typename Agents>
+double Fingerprint(const Agents& agents) {
+  uint64_t h = 1469598103934665603ull;
+  for (const dtCrowdAgent* a : agents)
+    for (const float* v : {a->npos, a->vel})
+      for (int k = 0; k < 3; ++k) {
+        uint32_t bits;
+        std::memcpy(&bits, &v[k], sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
+      }
+  return static_cast<double>(h % 1000000);
+}
+
 template <typename Agents>
 void CountWalkers(benchmark::State& state, const Agents& agents) {
   int walking = 0, waiting = 0;
@@ -114,6 +131,7 @@ void BM_Crowd(benchmark::State& state) {
   std::vector<const dtCrowdAgent*> records;
   for (const NavMeshAgent* a : agents) records.push_back(nav.CrowdAgent(a));
   CountWalkers(state, records);
+  state.counters["fingerprint"] = Fingerprint(records);
   state.counters["bytes/agent"] = static_cast<double>(nav.crowd()->stateBytes()) / static_cast<double>(agents.size());
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -225,9 +225,6 @@ void Crowd::ForEachAgent(const std::vector<int>& order, int grain, const Pass& p
 void Crowd::Update(float dt) {
   if (!EnsureWorkers(WorkerPool::Instance().threads())) return;
   const std::vector<int>& order = order_.Update(agents_);
-  // Paths, then the grid of where everyone stands.
-  planner_.Step(agents_, order, workers_, dt);
-  grid_.Build(agents_, agents_.active());
   const size_t slots = static_cast<size_t>(agents_.slots());
   positions_.resize(slots);
   moved_.resize(slots);
@@ -236,12 +233,18 @@ void Crowd::Update(float dt) {
   radii_.resize(slots);
   walking_.resize(slots);
   nearby_.resize(slots);
-  ForEachAgent(order, kCheapGrain, [this](dtCrowdAgent& a, int slot, CrowdWorker&) { Mirror(a, slot); });
+  // Paths (each agent mirrored as soon as it is checked), then the grid of where everyone stands.
+  planner_.Step(agents_, order, workers_, dt, [this](const dtCrowdAgent& a, int slot) { Mirror(a, slot); });
+  grid_.Build(agents_, agents_.active());
   // Walls, neighbours, corners and the wanted velocity; then the velocity that avoids the
-  // neighbours (whose wanted velocities are now all known); then the move.
+  // neighbours (whose wanted velocities are now all known) and the move, which goes into the
+  // other positions buffer, since the neighbours still avoid the agent where it stood.
   ForEachAgent(order, kCostlyGrain, [this](dtCrowdAgent& a, int slot, CrowdWorker& w) { Sense(a, slot, w); });
-  ForEachAgent(order, kCostlyGrain, [this](dtCrowdAgent& a, int, CrowdWorker& w) { Avoid(a, w); });
-  ForEachAgent(order, kCheapGrain, [this, dt](dtCrowdAgent& a, int slot, CrowdWorker&) { Integrate(a, slot, dt); });
+  ForEachAgent(order, kCostlyGrain, [this, dt](dtCrowdAgent& a, int slot, CrowdWorker& w) {
+    Avoid(a, w);
+    Integrate(a, slot, dt);
+  });
+  positions_.swap(moved_);
   // Overlaps pushed apart in rounds, each from the positions the last round left (and into the
   // other buffer); the last round's moves go along the mesh.
   for (int round = 0; round < kCollisionRounds; ++round) {
@@ -283,23 +286,28 @@ void Crowd::Sense(dtCrowdAgent& a, int slot, CrowdWorker& w) {
 }
 
 void Crowd::FindNeighbours(dtCrowdAgent& a, int slot) const {
+  // Worked on in locals, apart from the record, so that filling the list does not make the
+  // compiler read the agent's position again for every candidate.
   const float range = a.params.collisionQueryRange;
   const float rangeSqr = range * range;
-  dtCrowdNeighbour* neis = a.neis;
+  const float x = a.npos[0], y = a.npos[1], z = a.npos[2], height = a.params.height;
+  dtCrowdNeighbour neis[DT_CROWDAGENT_MAX_NEIGHBOURS];
   int count = 0;
-  grid_.QueryDisc(a.npos, range, [&](int other, const float* p, float height) {
-    if (other == slot || std::fabs(a.npos[1] - p[1]) >= (a.params.height + height) * 0.5f) return;
-    const float dx = a.npos[0] - p[0], dz = a.npos[2] - p[2];
+  grid_.QueryDisc(a.npos, range, [&](int other, const float* p, float otherHeight) {
+    const float dx = x - p[0], dz = z - p[2];
     const float d = dx * dx + dz * dz;
-    if (d > rangeSqr) return;
+    // Within range while the list has room; nearer than its last once it is full (the test that
+    // turns most candidates away, so it comes first); not itself, not on another level.
+    if (count < DT_CROWDAGENT_MAX_NEIGHBOURS ? d > rangeSqr : !(neis[count - 1].dist > d)) return;
+    if (other == slot || std::fabs(y - p[1]) >= (height + otherHeight) * 0.5f) return;
     // The nearest few, nearest first; of equal distances the one found first.
     int at = count;
     while (at > 0 && neis[at - 1].dist > d) --at;
-    if (at >= DT_CROWDAGENT_MAX_NEIGHBOURS) return;
     for (int j = std::min(count, DT_CROWDAGENT_MAX_NEIGHBOURS - 1); j > at; --j) neis[j] = neis[j - 1];
     neis[at] = dtCrowdNeighbour{other, d};
     count = std::min(count + 1, DT_CROWDAGENT_MAX_NEIGHBOURS);
   });
+  std::copy(neis, neis + count, a.neis);
   a.nneis = count;
 }
 
@@ -350,28 +358,32 @@ void Crowd::Avoid(dtCrowdAgent& a, CrowdWorker& w) const {
     dtVcopy(a.nvel, a.dvel);
     return;
   }
-  dtObstacleAvoidanceQuery& q = *w.avoidance;
-  q.reset();
+  AvoidanceSampler& q = w.avoidance;
+  q.Reset();
   for (int j = 0; j < a.nneis; ++j) {
     const size_t other = static_cast<size_t>(a.neis[j].idx);
-    q.addCircle(positions_[other].data(), radii_[other], velocities_[other].data(), wanted_[other].data());
+    q.AddCircle(positions_[other].data(), radii_[other], velocities_[other].data(), wanted_[other].data());
   }
   // Walls the agent faces (it may walk away from those behind it).
   for (int j = 0; j < a.boundary.getSegmentCount(); ++j) {
     const float* s = a.boundary.getSegment(j);
     if (dtTriArea2D(a.npos, s, s + 3) < 0.0f) continue;
-    q.addSegment(s, s + 3);
+    q.AddSegment(s, s + 3);
   }
   // Far from the focus, a cheaper configuration.
   int type = a.params.obstacleAvoidanceType;
   if (focused_ && type > farAvoidance_ && dtVdist2DSqr(a.npos, focus_) > detailRadiusSqr_) type = farAvoidance_;
-  q.sampleVelocityAdaptive(a.npos, a.params.radius, a.desiredSpeed, a.vel, a.dvel, a.nvel,
-                           &avoidance_[static_cast<size_t>(type)]);
+  q.SampleAdaptive(a.npos, a.params.radius, a.desiredSpeed, a.vel, a.dvel, a.nvel, avoidance_[static_cast<size_t>(type)]);
 }
 
-// Velocity moves towards the planned one within the acceleration limit; the position follows.
+// Velocity moves towards the planned one within the acceleration limit; the position follows,
+// into moved_ (the velocity mirror is left as the neighbours read it, and refreshed next step).
 void Crowd::Integrate(dtCrowdAgent& a, int slot, float dt) {
-  if (a.state != DT_CROWDAGENT_STATE_WALKING) return;
+  float* moved = moved_[static_cast<size_t>(slot)].data();
+  if (a.state != DT_CROWDAGENT_STATE_WALKING) {
+    dtVcopy(moved, positions_[static_cast<size_t>(slot)].data());
+    return;
+  }
   const float maxDelta = a.params.maxAcceleration * dt;
   float dv[3];
   dtVsub(dv, a.nvel, a.vel);
@@ -382,8 +394,7 @@ void Crowd::Integrate(dtCrowdAgent& a, int slot, float dt) {
     dtVmad(a.npos, a.npos, a.vel, dt);
   else
     dtVset(a.vel, 0, 0, 0);
-  dtVcopy(velocities_[static_cast<size_t>(slot)].data(), a.vel);
-  dtVcopy(positions_[static_cast<size_t>(slot)].data(), a.npos);
+  dtVcopy(moved, a.npos);
 }
 
 void Crowd::Collide(dtCrowdAgent& a, int slot, bool settle, CrowdWorker& w) {

@@ -94,12 +94,11 @@ class Crowd {
   CrowdOrder order_;
   CrowdPlanner planner_;
   std::vector<CrowdWorker> workers_;  // one per worker thread
-  // Per slot, what neighbours read during a step: positions (written by the move, read by the
-  // steering and collisions; each collision round reads positions_ and writes moved_, then the two
-  // swap), velocities (written by the move, read by avoidance), wanted velocities (written by the
-  // steering, read by avoidance), radii and walking flags (read only); and, for the collision
-  // rounds, each agent's neighbours (written by the sensing), so that the rounds stay off the
-  // records.
+  // Per slot, what neighbours read during a step: positions (read by the steering, avoidance and
+  // collisions; the move and each collision round read positions_ and write moved_, then the two
+  // swap), velocities (read by avoidance), wanted velocities (written by the steering, read by
+  // avoidance), radii and walking flags (read only); and, for the collision rounds, each agent's
+  // neighbours (written by the sensing), so that the rounds stay off the records.
   using Vector = std::array<float, 3>;
   struct Nearby {
     int count = 0;

@@ -30,12 +30,6 @@ void CrowdGrid::Lay(const Bounds& b, size_t count) {
   start_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_) + 1, 0);
 }
 
-int CrowdGrid::Cell(float v, float origin) const {
-  const float c = std::floor((v - origin) * inverse_);
-  // Coordinates past either end (or not numbers) are clamped short of overflowing an int.
-  return static_cast<int>(std::fmin(std::fmax(c, -1.0f), static_cast<float>(std::max(columns_, rows_))));
-}
-
 size_t CrowdGrid::IndexOf(const float* p) const {
   const int x = std::clamp(Cell(p[0], originX_), 0, columns_ - 1);
   const int z = std::clamp(Cell(p[2], originZ_), 0, rows_ - 1);

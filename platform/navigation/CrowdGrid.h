@@ -118,8 +118,12 @@ class CrowdGrid {
   // Sizes the cells for count points within bounds and clears the cell starts.
   void Lay(const Bounds& bounds, size_t count);
   // The column (or row) of coordinate v, -1 before the grid and past its end after it; broken
-  // coordinates come out as -1.
-  int Cell(float v, float origin) const;
+  // coordinates come out as -1. Here, so that the queries' loops inline it.
+  int Cell(float v, float origin) const {
+    const float c = std::floor((v - origin) * inverse_);
+    // Coordinates past either end (or not numbers) are clamped short of overflowing an int.
+    return static_cast<int>(std::fmin(std::fmax(c, -1.0f), static_cast<float>(std::max(columns_, rows_))));
+  }
   size_t IndexOf(const float* p) const;
 
   float narrowest_;  // the cell size asked for

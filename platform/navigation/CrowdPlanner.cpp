@@ -1,7 +1,5 @@
 #include "platform/navigation/CrowdPlanner.h"
 
-#include "platform/engine/WorkerPool.h"
-
 #include <recastnavigation/DetourCommon.h>
 
 namespace engine {
@@ -17,20 +15,14 @@ constexpr int kQuickIterations = 20;
 constexpr int kQuickPath = 32;
 // Seconds between an agent's topology optimisations.
 constexpr float kTopologyInterval = 0.5f;
-// Agents per task of the check pass (cheap per agent); searches go one per task.
-constexpr int kCheckGrain = 128;
 
 }  // namespace
 
 CrowdPlanner::CrowdPlanner(const dtQueryFilter* filters, const float* placementExtents)
     : filters_(filters), placementExtents_(placementExtents) {}
 
-void CrowdPlanner::Step(CrowdAgents& agents, const std::vector<int>& order, std::vector<CrowdWorker>& workers,
-                        float dt) {
+void CrowdPlanner::Search(CrowdAgents& agents, std::vector<CrowdWorker>& workers) {
   WorkerPool& pool = WorkerPool::Instance();
-  pool.For(static_cast<int>(order.size()), kCheckGrain, [&](int begin, int end, int worker) {
-    for (int i = begin; i < end; ++i) Prepare(agents[order[i]], workers[worker], dt);
-  });
   Enqueue(agents);
   TakeDue(agents);
   pool.For(static_cast<int>(due_.size()), 1, [&](int begin, int end, int worker) {

@@ -12,6 +12,7 @@
 // Steps 1, 2, 4 and 5 run in parallel, an agent per task; the queue is filled in slot order and its
 // length per step is fixed, so when an agent gets its path does not depend on the thread count.
 #include "platform/navigation/CrowdAgents.h"
+#include "platform/engine/WorkerPool.h"
 #include "platform/navigation/CrowdWorker.h"
 
 #include <deque>
@@ -32,14 +33,31 @@ class CrowdPlanner {
   CrowdPlanner(const dtQueryFilter* filters, const float* placementExtents);
 
   /// Plans for the active agents (listed in the order the threads take them), dt seconds after the
-  /// last step.
-  void Step(CrowdAgents& agents, const std::vector<int>& order, std::vector<CrowdWorker>& workers, float dt);
+  /// last step. Calls checked(agent, slot) for each agent on the thread that checked it, right after
+  /// its check (the last change planning makes to its position, velocities and state).
+  template <typename Checked>
+  void Step(CrowdAgents& agents, const std::vector<int>& order, std::vector<CrowdWorker>& workers, float dt,
+            const Checked& checked) {
+    WorkerPool::Instance().For(static_cast<int>(order.size()), kCheckGrain, [&](int begin, int end, int worker) {
+      for (int i = begin; i < end; ++i) {
+        const int slot = order[static_cast<size_t>(i)];
+        Prepare(agents[slot], workers[static_cast<size_t>(worker)], dt);
+        checked(agents[slot], slot);
+      }
+    });
+    Search(agents, workers);
+  }
   /// Forgets the queue (all agents gone).
   void Clear();
   /// Bytes held.
   size_t bytes() const;
 
  private:
+  // Agents per task of the check pass (cheap per agent); searches go one per task.
+  static constexpr int kCheckGrain = 128;
+
+  // Steps 3 to 5.
+  void Search(CrowdAgents& agents, std::vector<CrowdWorker>& workers);
   void Prepare(dtCrowdAgent& a, CrowdWorker& w, float dt) const;
   bool CheckPath(dtCrowdAgent& a, CrowdWorker& w, float dt) const;
   void QuickSearch(dtCrowdAgent& a, CrowdWorker& w) const;

@@ -1,8 +1,9 @@
 #pragma once
 // What one thread needs to step its share of the crowd: Detour's queries keep search state inside
-// them, so each worker thread has its own mesh query and avoidance query, and a path buffer. Every
+// them, so each worker thread has its own mesh query and velocity sampler, and a path buffer. Every
 // worker's objects are sized alike and hold nothing from one agent to the next, so an agent's
 // result does not depend on which worker stepped it.
+#include "platform/navigation/AvoidanceSampler.h"
 #include "platform/navigation/DetourHandles.h"
 
 #include <array>
@@ -20,7 +21,7 @@ struct CrowdWorker {
   /// Mesh query: path searches, corridor and boundary updates.
   NavMeshQueryPtr query;
   /// Velocity sampling among neighbours and walls.
-  ObstacleAvoidancePtr avoidance;
+  AvoidanceSampler avoidance;
   /// A search's result before it goes into a corridor.
   std::array<dtPolyRef, kCrowdMaxPath> path{};
 };

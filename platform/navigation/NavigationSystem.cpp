@@ -340,8 +340,8 @@ float NavigationSystem::SpeedFor(const NavMeshAgent* agent, const dtCrowdAgent* 
 
 void NavigationSystem::NavigationStep(float dt) {
   if (!crowd_ || dt <= 0) return;
-  TakeMovedTransforms();
   SetSpeeds();
+  TakeMovedTransforms();
   // Care where the player looks; the crowd's first avoidance configuration is the cheapest.
   Vector3 focus;
   const bool focused = detailRadius_ > 0 && focus_.Find(focus);
@@ -351,28 +351,41 @@ void NavigationSystem::NavigationStep(float dt) {
   Follow();
 }
 
+void NavigationSystem::SetSpeeds() {
+  // Each agent's own record only, so on the worker threads; and which transforms someone else
+  // moved (read only), for TakeMovedTransforms.
+  moved_.resize(agents_.size());
+  WorkerPool::Instance().For(static_cast<int>(agents_.size()), kAgentGrain, [this](int begin, int end, int) {
+    for (int i = begin; i < end; ++i) {
+      const NavMeshAgent* agent = agents_[static_cast<size_t>(i)];
+      dtCrowdAgent* a = EditableCrowdAgent(agent);
+      if (a) a->params.maxSpeed = SpeedFor(agent, a);
+      moved_[static_cast<size_t>(i)] = a && agent->updatePosition_ && agent->transform()->position() != agent->lastWritten_;
+    }
+  });
+}
+
 void NavigationSystem::TakeMovedTransforms() {
   // A transform moved by someone else, while it follows the agent, takes the agent along: a short
-  // move along the mesh, a long one (a teleport) by placing the agent again, its target kept.
-  for (NavMeshAgent* agent : agents_) {
+  // move along the mesh, a long one (a teleport) by placing the agent again, its target kept; and
+  // its speed is worked out again from where it now is. The moves go in agent order on the main
+  // thread. Until the first of them nothing has changed since SetSpeeds looked, so its marks tell
+  // which agents to look at; a move may carry other transforms along (those under it), so after
+  // one every agent is looked at again.
+  bool looking = false;
+  for (size_t i = 0; i < agents_.size(); ++i) {
+    if (!looking && !moved_[i]) continue;
+    NavMeshAgent* agent = agents_[i];
     const dtCrowdAgent* a = CrowdAgent(agent);
     if (!a || !agent->updatePosition_ || agent->transform()->position() == agent->lastWritten_) continue;
+    looking = true;
     const Vector3 to = agent->transform()->position() - Vector3(0, agent->baseOffset_, 0);
     if (Vec3::Distance(to, V(a->npos)) <= kLongMove)
       MoveAgent(agent, to);
     else if (PlaceAgent(agent, to) && agent->hasTarget_)
       RequestTarget(agent, agent->target_);
+    if (dtCrowdAgent* moved = EditableCrowdAgent(agent)) moved->params.maxSpeed = SpeedFor(agent, moved);
   }
-}
-
-void NavigationSystem::SetSpeeds() {
-  // Each agent's own record only, so on the worker threads.
-  WorkerPool::Instance().For(static_cast<int>(agents_.size()), kAgentGrain, [this](int begin, int end, int) {
-    for (int i = begin; i < end; ++i) {
-      const NavMeshAgent* agent = agents_[static_cast<size_t>(i)];
-      if (dtCrowdAgent* a = EditableCrowdAgent(agent)) a->params.maxSpeed = SpeedFor(agent, a);
-    }
-  });
 }
 
 void NavigationSystem::Aim(float dt) {

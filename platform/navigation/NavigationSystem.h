@@ -123,6 +123,7 @@ class NavigationSystem final : public EngineSystem {
   std::vector<NavMeshAgent*> agents_;
   std::vector<Terrain*> terrains_;
   std::vector<Turn> turns_;  // per agent, in agents_ order (reused)
+  std::vector<unsigned char> moved_;  // per agent: its transform was moved by someone else (reused)
   float detailRadius_ = kDefaultDetailRadius;
   DetailFocus focus_;
 };

@@ -107,6 +107,9 @@ class Crowd : public EngineFixture {
         a->SetEnabled(true);
         a->SetDestination(Anywhere());
       }
+      // Transforms moved by game code: a step along the mesh and a teleport.
+      if (frame == 60 && i % 9 == 3) a->transform()->SetPosition(a->transform()->position() + Vector3(0.5f, 0, 0));
+      if (frame == 65 && i % 19 == 7) a->transform()->SetPosition(Anywhere());
       if (frame == 110 && i % 7 == 5) a->ResetPath();
     }
   }
