@@ -9,6 +9,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderSlot.h"
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -102,7 +103,7 @@ struct PhysicsSystem::Bullet {
   btCollisionDispatcher dispatcher{&configuration};
   Broadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
   explicit Bullet(const Vector3& gravity) {
     world.getPairCache()->setOverlapFilterCallback(&filter);

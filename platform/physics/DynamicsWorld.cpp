@@ -1,0 +1,90 @@
+#include "platform/physics/DynamicsWorld.h"
+
+#include "platform/engine/WorkerPool.h"
+#include "platform/physics/Broadphase.h"
+
+namespace engine {
+
+namespace {
+
+// Objects per chunk of the parallel passes: each object's work is small.
+constexpr int kObjectGrain = 256;
+// Bullet disables a moving object whose bounds are larger than this (squared diagonal).
+constexpr btScalar kHugeBounds = btScalar(1e12);
+
+bool SameCorners(const btVector3& a, const btVector3& b) { return a.x() == b.x() && a.y() == b.y() && a.z() == b.z(); }
+
+}  // namespace
+
+void DynamicsWorld::MakeBounds(int index, Bounds& out) const {
+  // As btCollisionWorld::updateSingleAabb makes them: the shape's bounds where the object is, grown
+  // by the contact threshold, and for a moving body with continuous detection those where it was too.
+  btCollisionObject* o = m_collisionObjects[index];
+  out.proxy = nullptr;
+  if (!m_forceUpdateAllAabbs && !o->isActive()) return;
+  const btCollisionShape* shape = o->getCollisionShape();
+  shape->getAabb(o->getWorldTransform(), out.min, out.max);
+  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  out.min -= threshold;
+  out.max += threshold;
+  if (m_dispatchInfo.m_useContinuous && o->getInternalType() == btCollisionObject::CO_RIGID_BODY &&
+      !o->isStaticOrKinematicObject()) {
+    btVector3 min, max;
+    shape->getAabb(o->getInterpolationWorldTransform(), min, max);
+    min -= threshold;
+    max += threshold;
+    out.min.setMin(min);
+    out.max.setMax(max);
+  }
+  out.huge = !o->isStaticObject() && !((out.max - out.min).length2() < kHugeBounds);
+  // A rider or an unseen object told the bounds it has changes nothing in the broadphase.
+  btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+  if (!out.huge && (proxy->m_collisionFilterGroup & (Broadphase::kRiderGroup | Broadphase::kUnseenGroup)) &&
+      SameCorners(out.min, proxy->m_aabbMin) && SameCorners(out.max, proxy->m_aabbMax))
+    return;
+  out.proxy = proxy;
+}
+
+void DynamicsWorld::updateAabbs() {
+  const int count = m_collisionObjects.size();
+  bounds_.resize(static_cast<size_t>(count));
+  WorkerPool::Instance().For(count, kObjectGrain, [this](int begin, int end, int) {
+    for (int i = begin; i < end; ++i) MakeBounds(i, bounds_[static_cast<size_t>(i)]);
+  });
+  for (int i = 0; i < count; ++i) {
+    const Bounds& b = bounds_[static_cast<size_t>(i)];
+    if (!b.proxy) continue;
+    if (b.huge)
+      updateSingleAabb(m_collisionObjects[i]);  // Bullet disables the object and says so
+    else
+      m_broadphasePairCache->setAabb(b.proxy, b.min, b.max, m_dispatcher1);
+  }
+}
+
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+  // Each body reads and writes only its own state (the physics system's bodies have no motion
+  // states, whose callbacks would otherwise run on the workers).
+  WorkerPool::Instance().For(m_collisionObjects.size(), kObjectGrain, [this, timeStep](int begin, int end, int) {
+    for (int i = begin; i < end; ++i) {
+      btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+      if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+        body->saveKinematicState(timeStep);
+    }
+  });
+}
+
+void DynamicsWorld::synchronizeMotionStates() {
+  if (m_synchronizeAllMotionStates) {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+      if (body && body->getMotionState()) synchronizeSingleMotionState(body);
+    }
+    return;
+  }
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->getMotionState() && body->isActive()) synchronizeSingleMotionState(body);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Bullet's discrete dynamics world with the per-object passes of its step run on the worker pool.
+// With thousands of walkers every step saves the kinematic state of each kinematic body and makes
+// the bounds of each active object, one object at a time; both are per-object work. Here the
+// kinematic states are saved in a parallel pass, and the bounds are made in a parallel pass and
+// then handed to the broadphase (whose trees are not thread-safe) in the world's order, leaving
+// out the objects of the riders' tree and the unseen objects whose bounds are the ones it already
+// holds (a walker standing still), for which the broadphase would do nothing. Each object's
+// results are those of Bullet's own passes, bit for bit, with any number of threads.
+#include <btBulletDynamicsCommon.h>
+
+#include <vector>
+
+namespace engine {
+
+/// The physics system's Bullet world.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  /// A world over Bullet's parts, as btDiscreteDynamicsWorld's.
+  DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* configuration)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {}
+
+  /// The bounds of every active object (of every object when forced), made in parallel.
+  void updateAabbs() override;
+
+ protected:
+  /// Each awake kinematic body's velocity from its move since the last step, in parallel.
+  void saveKinematicState(btScalar timeStep) override;
+  /// Only bodies with a motion state have one to write; the others are passed over.
+  void synchronizeMotionStates() override;
+
+ private:
+  // What the parallel pass made of one object's bounds, with all the serial pass needs of it.
+  struct Bounds {
+    btVector3 min;
+    btVector3 max;
+    btBroadphaseProxy* proxy = nullptr;  // the broadphase is told when set
+    bool huge = false;                   // too large for a moving object: Bullet's own pass deals with it
+  };
+  void MakeBounds(int index, Bounds& out) const;
+
+  std::vector<Bounds> bounds_;  // one per collision object, reused each step
+};
+
+}  // namespace engine
