@@ -4,6 +4,7 @@
 #include "platform/engine/Guarded.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WorkerPool.h"
 #include "platform/physics/BodySlot.h"
 #include "platform/physics/Broadphase.h"
 #include "platform/physics/BulletMath.h"
@@ -29,6 +30,8 @@ constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kDynamicMask = btBroadphaseProxy::AllFilter;
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kStaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+// Slots per chunk of the sync's parallel passes: each slot's work is small.
+constexpr int kSlotGrain = 256;
 
 // The body a Bullet object belongs to (its own, or the one a trigger rides with), or null.
 const BodySlot* OwnerOf(const btCollisionObject* o) {
@@ -461,6 +464,11 @@ void PhysicsSystem::SetKinematic(BodySlot* b, bool kinematic) {
 void PhysicsSystem::MoveBody(BodySlot* b, bool carryVelocity) { Teleport(b, carryVelocity, true); }
 
 void PhysicsSystem::Teleport(BodySlot* b, bool carryVelocity, bool updateBounds) {
+  MovePose(b, carryVelocity);
+  FinishMove(b, updateBounds);
+}
+
+void PhysicsSystem::MovePose(BodySlot* b, bool carryVelocity) {
   btRigidBody* body = b->body.get();
   const Transform* t = b->component->transform();
   b->lastPosition = t->position();
@@ -469,9 +477,13 @@ void PhysicsSystem::Teleport(BodySlot* b, bool carryVelocity, bool updateBounds)
   body->setWorldTransform(pose);
   if (!carryVelocity || !b->component->isKinematic_) body->setInterpolationWorldTransform(pose);
   if (!b->component->isKinematic_) body->activate(true);
-  if (updateBounds) bullet_->world.updateSingleAabb(body);  // the step updates the bounds of moving bodies itself
   PlaceParts(b);
-  for (ColliderSlot* s : b->triggers) SyncOwnObject(s, updateBounds);
+  for (ColliderSlot* s : b->triggers) MoveOwnObject(s);
+}
+
+void PhysicsSystem::FinishMove(BodySlot* b, bool updateBounds) {
+  if (updateBounds) bullet_->world.updateSingleAabb(b->body.get());  // the step updates the bounds of moving bodies itself
+  for (ColliderSlot* s : b->triggers) FinishOwnObject(s, updateBounds);
 }
 
 void PhysicsSystem::SetGravity(const Vector3& g) {
@@ -486,25 +498,45 @@ void PhysicsSystem::SyncTransforms() { Sync(true); }
 
 void PhysicsSystem::Sync(bool updateBounds) {
   // Only a collider whose transform, or one above it, changed since the last sync can have moved,
-  // changed parent or changed scale; the scenery standing still costs a walk up its tree each.
+  // changed parent or changed scale. What each collider and body needs is found in parallel
+  // passes, which also move the bodies and their riding triggers (each pass item writes only its
+  // own slot and Bullet objects); what touches the world's shared structures follows serially, in
+  // the lists' order.
   const uint64_t since = syncedAt_;
   syncedAt_ = Transform::changes();
+  WorkerPool& pool = WorkerPool::Instance();
+  pool.For(static_cast<int>(colliders_.size()), kSlotGrain, [this, since](int begin, int end, int) {
+    for (int i = begin; i < end; ++i) {
+      ColliderSlot* s = colliders_[static_cast<size_t>(i)].get();
+      s->moved = s->collider->transform()->ChangedSince(since);
+      s->layerSeen = s->collider->gameObject()->layer;
+    }
+  });
   // A collider whose object moved to another parent may belong to another body now.
   // A rider's layer, which rays read to leave the riders out, is taken up here too.
-  for (size_t i = 0; i < colliders_.size(); ++i) {
-    ColliderSlot* s = colliders_[i].get();
-    if (s->riderLayer >= 0) CountRiderLayer(s, s->collider->gameObject()->layer);
+  for (auto& slot : colliders_) {
+    ColliderSlot* s = slot.get();
+    if (s->riderLayer >= 0) CountRiderLayer(s, s->layerSeen);
+    if (!s->moved) continue;
     const Transform* t = s->collider->transform();
-    if (!t->ChangedSince(since)) continue;
     if (t->parent() != s->parentSeen || t->root() != s->rootSeen) {
       Unplace(s);
       Place(s, true);
     }
   }
-  for (auto& b : bodies_)
-    if (BodyChangedSince(b.get(), since)) SyncBody(b.get(), updateBounds);
+  pool.For(static_cast<int>(bodies_.size()), kSlotGrain, [this, since](int begin, int end, int) {
+    for (int i = begin; i < end; ++i) PrepareBody(bodies_[static_cast<size_t>(i)].get(), since);
+  });
+  for (auto& slot : bodies_) {
+    BodySlot* b = slot.get();
+    if (b->pending == BodySlot::Pending::Rebuild) RebuildBody(b);
+    if (b->pending == BodySlot::Pending::Moved) FinishMove(b, updateBounds);
+    b->pending = BodySlot::Pending::None;
+  }
+  // Colliders with their own object that no body's move took along: static ones, and triggers
+  // moved below their body or riding a rebuilt one.
   for (auto& s : colliders_)
-    if (s->object && s->collider->transform()->ChangedSince(since)) SyncOwnObject(s.get(), updateBounds);
+    if (s->object && s->moved) SyncOwnObject(s.get(), updateBounds);
 }
 
 bool PhysicsSystem::BodyChangedSince(const BodySlot* b, uint64_t since) {
@@ -514,37 +546,59 @@ bool PhysicsSystem::BodyChangedSince(const BodySlot* b, uint64_t since) {
   return false;
 }
 
-void PhysicsSystem::SyncBody(BodySlot* b, bool updateBounds) {
+void PhysicsSystem::PrepareBody(BodySlot* b, uint64_t since) {
+  b->pending = BodySlot::Pending::None;
+  if (!BodyChangedSince(b, since)) return;
   const Transform* t = b->component->transform();
   // Shapes are compared in the body's frame, made from local values only: world-space floats
   // carry noise that grows with the distance from the origin, and would rebuild moving bodies.
   for (ColliderSlot* s : b->solids) {
     if (!(s->collider->ShapeIn(t) == s->built)) {
-      RebuildBody(b);
+      b->pending = BodySlot::Pending::Rebuild;
       return;
     }
   }
   if (t->position() == b->lastPosition && t->rotation() == b->lastRotation) return;
-  // Moved by its transform: a teleport, for kinematic and dynamic bodies alike.
-  Teleport(b, false, updateBounds);
+  // Moved by its transform: a teleport, for kinematic and dynamic bodies alike. It takes its
+  // riding triggers along, which then need no sync of their own.
+  MovePose(b, false);
+  for (ColliderSlot* s : b->triggers) s->moved = false;
+  b->pending = BodySlot::Pending::Moved;
 }
 
 void PhysicsSystem::SyncOwnObject(ColliderSlot* s, bool updateBounds) {
+  MoveOwnObject(s);
+  FinishOwnObject(s, updateBounds);
+}
+
+void PhysicsSystem::MoveOwnObject(ColliderSlot* s) {
+  s->pending = ColliderSlot::Pending::None;
   const ColliderShape shape = s->collider->worldShape();
   if (shape == s->built) return;
-  btCollisionObject* o = s->object.get();
+  s->world = shape;
   if (!SameDimensions(shape, s->built)) {
-    RemoveObjectFromWorld(s);
-    s->shape = MakeShape(shape);
-    o->setCollisionShape(s->shape.get());
-    o->setWorldTransform(ToBt(shape.center, shape.rotation));
-    AddObjectToWorld(s);
-  } else {
-    o->setWorldTransform(ToBt(shape.center, shape.rotation));
-    // A trigger riding a body is kept active, so the step updates its bounds itself.
-    if (updateBounds || !s->body) bullet_->world.updateSingleAabb(o);
+    s->pending = ColliderSlot::Pending::Reshape;
+    return;
   }
-  s->built = s->world = shape;
+  s->object->setWorldTransform(ToBt(shape.center, shape.rotation));
+  s->built = shape;
+  s->pending = ColliderSlot::Pending::Bounds;
+}
+
+void PhysicsSystem::FinishOwnObject(ColliderSlot* s, bool updateBounds) {
+  btCollisionObject* o = s->object.get();
+  if (s->pending == ColliderSlot::Pending::Reshape) {
+    RemoveObjectFromWorld(s);
+    s->shape = MakeShape(s->world);
+    o->setCollisionShape(s->shape.get());
+    o->setWorldTransform(ToBt(s->world.center, s->world.rotation));
+    AddObjectToWorld(s);
+    s->built = s->world;
+  } else if (s->pending == ColliderSlot::Pending::Bounds && (updateBounds || !s->body)) {
+    // A trigger riding a body is kept active, so the step updates its bounds itself.
+    bullet_->world.updateSingleAabb(o);
+  }
+  s->pending = ColliderSlot::Pending::None;
 }
 
 void PhysicsSystem::WriteBack() {
@@ -563,15 +617,22 @@ void PhysicsSystem::WriteBack() {
   }
 }
 
+void PhysicsSystem::SaveStepVelocities(bool kinematic) {
+  WorkerPool::Instance().For(static_cast<int>(bodies_.size()), kSlotGrain, [this, kinematic](int begin, int end, int) {
+    for (int i = begin; i < end; ++i) {
+      BodySlot* b = bodies_[static_cast<size_t>(i)].get();
+      if (b->component->isKinematic_ == kinematic) b->stepVelocity = FromBt(b->body->getLinearVelocity());
+    }
+  });
+}
+
 void PhysicsSystem::FixedStep(float dt) {
   Sync(false);
-  for (auto& b : bodies_)
-    if (!b->component->isKinematic_) b->stepVelocity = FromBt(b->body->getLinearVelocity());
+  SaveStepVelocities(false);
   stepping_ = true;
   bullet_->world.stepSimulation(dt, 0, dt);
   stepping_ = false;
-  for (auto& b : bodies_)
-    if (b->component->isKinematic_) b->stepVelocity = FromBt(b->body->getLinearVelocity());
+  SaveStepVelocities(true);
   WriteBack();
   contacts_.Update(&bullet_->dispatcher);
   Guarded([&] { postStep_.Invoke(); }, [] { return std::string("Physics post-step listener"); });
