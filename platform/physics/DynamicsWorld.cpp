@@ -16,12 +16,23 @@ bool SameCorners(const btVector3& a, const btVector3& b) { return a.x() == b.x()
 
 }  // namespace
 
-void DynamicsWorld::MakeBounds(int index, Bounds& out) const {
-  // As btCollisionWorld::updateSingleAabb makes them: the shape's bounds where the object is, grown
-  // by the contact threshold, and for a moving body with continuous detection those where it was too.
+bool DynamicsWorld::Settled(const btCollisionObject* o) {
+  if (!(o->getBroadphaseHandle()->m_collisionFilterGroup & (Broadphase::kRiderGroup | Broadphase::kUnseenGroup)))
+    return false;
+  // Only Bullet's integration moves a body without a new revision, and it moves dynamic ones only.
+  if (o->getInternalType() == btCollisionObject::CO_RIGID_BODY && !o->isStaticOrKinematicObject()) return false;
+  return o->getUserIndex2() == o->getUpdateRevisionInternal();
+}
+
+void DynamicsWorld::MakeBounds(int index, Bounds& out) {
   btCollisionObject* o = m_collisionObjects[index];
   out.proxy = nullptr;
   if (!m_forceUpdateAllAabbs && !o->isActive()) return;
+  // A rider or an unseen object whose pose and shape are those its bounds were last made for
+  // (every change of either counts as a revision of the object) has them still.
+  if (Settled(o)) return;
+  // As btCollisionWorld::updateSingleAabb makes them: the shape's bounds where the object is, grown
+  // by the contact threshold, and for a moving body with continuous detection those where it was too.
   const btCollisionShape* shape = o->getCollisionShape();
   shape->getAabb(o->getWorldTransform(), out.min, out.max);
   const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
@@ -39,9 +50,11 @@ void DynamicsWorld::MakeBounds(int index, Bounds& out) const {
   out.huge = !o->isStaticObject() && !((out.max - out.min).length2() < kHugeBounds);
   // A rider or an unseen object told the bounds it has changes nothing in the broadphase.
   btBroadphaseProxy* proxy = o->getBroadphaseHandle();
-  if (!out.huge && (proxy->m_collisionFilterGroup & (Broadphase::kRiderGroup | Broadphase::kUnseenGroup)) &&
-      SameCorners(out.min, proxy->m_aabbMin) && SameCorners(out.max, proxy->m_aabbMax))
+  const bool kept = proxy->m_collisionFilterGroup & (Broadphase::kRiderGroup | Broadphase::kUnseenGroup);
+  if (kept && !out.huge && SameCorners(out.min, proxy->m_aabbMin) && SameCorners(out.max, proxy->m_aabbMax)) {
+    o->setUserIndex2(o->getUpdateRevisionInternal());
     return;
+  }
   out.proxy = proxy;
 }
 
@@ -54,10 +67,13 @@ void DynamicsWorld::updateAabbs() {
   for (int i = 0; i < count; ++i) {
     const Bounds& b = bounds_[static_cast<size_t>(i)];
     if (!b.proxy) continue;
-    if (b.huge)
-      updateSingleAabb(m_collisionObjects[i]);  // Bullet disables the object and says so
-    else
-      m_broadphasePairCache->setAabb(b.proxy, b.min, b.max, m_dispatcher1);
+    btCollisionObject* o = m_collisionObjects[i];
+    if (b.huge) {
+      updateSingleAabb(o);  // Bullet disables the object and says so
+      continue;
+    }
+    m_broadphasePairCache->setAabb(b.proxy, b.min, b.max, m_dispatcher1);
+    o->setUserIndex2(o->getUpdateRevisionInternal());
   }
 }
 

@@ -3,10 +3,11 @@
 // With thousands of walkers every step saves the kinematic state of each kinematic body and makes
 // the bounds of each active object, one object at a time; both are per-object work. Here the
 // kinematic states are saved in a parallel pass, and the bounds are made in a parallel pass and
-// then handed to the broadphase (whose trees are not thread-safe) in the world's order, leaving
-// out the objects of the riders' tree and the unseen objects whose bounds are the ones it already
-// holds (a walker standing still), for which the broadphase would do nothing. Each object's
-// results are those of Bullet's own passes, bit for bit, with any number of threads.
+// then handed to the broadphase (whose trees are not thread-safe) in the world's order. Objects of
+// the riders' tree and unseen objects whose bounds are the ones the broadphase holds, for which
+// it would do nothing, are left out; those not moved since their bounds were made (a walker
+// standing still) are passed over without making them at all. Each object's results are those of
+// Bullet's own passes, bit for bit, with any number of threads.
 #include <btBulletDynamicsCommon.h>
 
 #include <vector>
@@ -38,7 +39,12 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
     btBroadphaseProxy* proxy = nullptr;  // the broadphase is told when set
     bool huge = false;                   // too large for a moving object: Bullet's own pass deals with it
   };
-  void MakeBounds(int index, Bounds& out) const;
+  // Makes object index's bounds, or leaves out.proxy null when the broadphase needs none.
+  void MakeBounds(int index, Bounds& out);
+  // Whether an object's bounds are sure to be those the broadphase holds: a rider or an unseen
+  // object, not moved by Bullet, whose revision is the one stored (in its second user index) when
+  // they were last made.
+  static bool Settled(const btCollisionObject* o);
 
   std::vector<Bounds> bounds_;  // one per collision object, reused each step
 };

@@ -138,6 +138,7 @@ void PhysicsSystem::Reset() {
   for (auto& s : colliders_) {
     if (s->object) world.removeCollisionObject(s->object.get());
     s->collider->slot_ = nullptr;
+    s->collider->attached_ = nullptr;
   }
   riderLayerCounts_.fill(0);
   riderLayers_ = 0;
@@ -181,6 +182,7 @@ void PhysicsSystem::RemoveCollider(Collider* c, bool notify) {
   Rigidbody* body = s->attachedBody();
   Unplace(s);
   c->slot_ = nullptr;
+  c->attached_ = nullptr;
   SwapRemove(colliders_, s->index);
   if (notify && !ended.empty()) contacts_.SendExits(c, body, ended);
 }
@@ -191,13 +193,18 @@ void PhysicsSystem::RefreshCollider(Collider* c) {
   Place(c->slot_, true);
 }
 
+void PhysicsSystem::SetBody(ColliderSlot* s, BodySlot* b) {
+  s->body = b;
+  s->collider->attached_ = b ? b->component : nullptr;
+}
+
 void PhysicsSystem::Place(ColliderSlot* s, bool rebuildBody) {
   const Collider* c = s->collider;
   const Transform* t = c->transform();
   s->parentSeen = t->parent();
   s->rootSeen = t->root();
   BodySlot* b = NearestBody(c);
-  s->body = b;
+  SetBody(s, b);
   if (b && !c->isTrigger()) {
     b->solids.push_back(s);
     if (rebuildBody) RebuildBody(b);
@@ -218,13 +225,13 @@ void PhysicsSystem::Unplace(ColliderSlot* s) {
     if (it != b->solids.end()) {
       if (b->body->getWorldArrayIndex() >= 0) world.removeRigidBody(b->body.get());
       b->solids.erase(it);
-      s->body = nullptr;
+      SetBody(s, nullptr);
       RebuildBody(b);
     } else {
       std::erase(b->triggers, s);
     }
   }
-  s->body = nullptr;
+  SetBody(s, nullptr);
   s->shape.reset();
 }
 
@@ -330,7 +337,7 @@ void PhysicsSystem::RemoveBody(Rigidbody* rb) {
   for (ColliderSlot* s : parts) {
     if (s->object) RemoveObjectFromWorld(s);
     s->object.reset();
-    s->body = nullptr;
+    SetBody(s, nullptr);
   }
   rb->slot_ = nullptr;
   SwapRemove(bodies_, b->index);  // the compound goes before the child shapes it points to
@@ -722,8 +729,9 @@ bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, flo
   const ColliderSlot* best = nullptr;
   float nearest = length;
   Vector3 normal{0, 0, 0};
+  const BodySlot* ignored = ignore ? ignore->slot_ : nullptr;
   ForEachSlot(candidates_, [&](const ColliderSlot* s) {
-    if ((ignore && s->attachedBody() == ignore) || !Accepts(s, layerMask, triggers)) return;
+    if ((ignored && s->body == ignored) || !Accepts(s, layerMask, triggers)) return;
     float t0 = 0, t1 = 0;
     Vector3 n;
     // Colliders the ray starts inside are not hit.

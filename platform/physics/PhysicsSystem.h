@@ -91,6 +91,8 @@ class PhysicsSystem final : public EngineSystem {
   struct Bullet;
 
   BodySlot* NearestBody(const Collider* c) const;
+  // Puts a collider into a body (null: none), which its component reports as attached.
+  static void SetBody(ColliderSlot* s, BodySlot* b);
   void Place(ColliderSlot* s, bool rebuildBody);
   void Unplace(ColliderSlot* s);
   void CreateObject(ColliderSlot* s);
