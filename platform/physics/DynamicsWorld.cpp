@@ -1,6 +1,7 @@
 #include "platform/physics/DynamicsWorld.h"
 
 #include "platform/engine/WorkerPool.h"
+#include "platform/physics/BodySlot.h"
 #include "platform/physics/Broadphase.h"
 
 namespace engine {
@@ -83,10 +84,21 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
   WorkerPool::Instance().For(m_collisionObjects.size(), kObjectGrain, [this, timeStep](int begin, int end, int) {
     for (int i = begin; i < end; ++i) {
       btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
-      if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
-        body->saveKinematicState(timeStep);
+      if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) SaveKinematic(body, timeStep);
     }
   });
+}
+
+void DynamicsWorld::SaveKinematic(btRigidBody* body, btScalar timeStep) {
+  BodySlot* slot = body->getUserIndex() == kBodyObjectTag ? static_cast<BodySlot*>(body->getUserPointer()) : nullptr;
+  // A save that found the body where it was last saved gives the same velocities every time after
+  // while nothing about the body is set anew (every setter counts as a revision).
+  if (slot && slot->stillRevision == body->getUpdateRevisionInternal() && slot->stillStep == timeStep) return;
+  const bool still = body->getWorldTransform() == body->getInterpolationWorldTransform();
+  body->saveKinematicState(timeStep);
+  if (!slot) return;
+  slot->stillRevision = still ? body->getUpdateRevisionInternal() : -1;
+  slot->stillStep = timeStep;
 }
 
 void DynamicsWorld::synchronizeMotionStates() {

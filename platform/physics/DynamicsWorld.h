@@ -6,7 +6,8 @@
 // then handed to the broadphase (whose trees are not thread-safe) in the world's order. Objects of
 // the riders' tree and unseen objects whose bounds are the ones the broadphase holds, for which
 // it would do nothing, are left out; those not moved since their bounds were made (a walker
-// standing still) are passed over without making them at all. Each object's results are those of
+// standing still) are passed over without making them at all, as are kinematic bodies whose last
+// save found them unmoved and which have not been touched since. Each object's results are those of
 // Bullet's own passes, bit for bit, with any number of threads.
 #include <btBulletDynamicsCommon.h>
 
@@ -45,6 +46,8 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   // object, not moved by Bullet, whose revision is the one stored (in its second user index) when
   // they were last made.
   static bool Settled(const btCollisionObject* o);
+  // Saves one kinematic body's state, or leaves it when saving it again would change nothing.
+  static void SaveKinematic(btRigidBody* body, btScalar timeStep);
 
   std::vector<Bounds> bounds_;  // one per collision object, reused each step
 };

@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 
+#include <btBulletDynamicsCommon.h>
 #include <gmock/gmock.h>
 
 #include <sstream>
@@ -120,6 +121,50 @@ INSTANTIATE_TEST_SUITE_P(Moves, StillWalker,
                                            WalkerCase{"WalksOntoIt", Move::StepOnto, true},
                                            WalkerCase{"JumpsOntoIt", Move::JumpOnto, true},
                                            WalkerCase{"GrowsOverIt", Move::Grow, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// What is done to a kinematic body that has been pushed along and then stood still for a while.
+enum class Touch { Nothing, SetNativeVelocity, PushAgain };
+
+struct StopCase {
+  const char* label;
+  Touch touch;
+  float speedAfter;  // its speed after the next step, which the step makes from its move
+};
+
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.label; }
+
+class StoppedBody : public WalkerStep, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StoppedBody, GetsTheVelocityOfItsLastMove) {
+  Rigidbody* body = nullptr;
+  LoadBuiltScene([&] {
+    Ground();
+    body = Walker("Walker", {0, 0, 0})->gameObject()->GetComponent<Rigidbody>();
+  });
+  Frames(1);
+  for (int i = 1; i <= 10; ++i) {
+    body->MovePosition({0.02f * static_cast<float>(i), 0, 0});
+    Steps(1);
+  }
+  EXPECT_NEAR(body->velocity().x, 1.0f, 1e-3f);
+  Steps(20);
+  EXPECT_EQ(body->velocity(), Vector3(0, 0, 0));
+  switch (GetParam().touch) {
+    case Touch::Nothing: break;
+    case Touch::SetNativeVelocity: body->nativeBody()->setLinearVelocity(btVector3(3, 0, 0)); break;
+    case Touch::PushAgain: body->MovePosition(body->position() + Vector3(0, 0, 0.04f)); break;
+  }
+  Steps(1);
+  EXPECT_NEAR(Vec3::Magnitude(body->velocity()), GetParam().speedAfter, 1e-3f);
+  Steps(1);
+  EXPECT_EQ(body->velocity(), Vector3(0, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, StoppedBody,
+                         ::testing::Values(StopCase{"LeftAlone", Touch::Nothing, 0},
+                                           StopCase{"GivenAVelocityThroughBullet", Touch::SetNativeVelocity, 0},
+                                           StopCase{"PushedAgain", Touch::PushAgain, 2}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // A few hundred walkers, some stepping and turning, some standing, one growing; crates sliding
