@@ -96,12 +96,11 @@ BENCHMARK(BM_WalkerTriggers)->ArgName("movingOnly")->Arg(0)->Arg(1)->Unit(benchm
 void BM_Riders(benchmark::State& state) {
   sirens::bench::StartScene("PhysicsBench");
   std::vector<Transform*> walkers = Crowd(static_cast<int>(state.range(0)), 50, 1.0f, Capsule::MovingOnly);
-  WorkerPool::Instance().SetThreads(static_cast<int>(state.range(2)));
+  WorkerPool::Instance().SetThreads(static_cast<int>(state.range(2)));  // after the boot, which sizes the pool
   if (state.range(1))
     StepWalkers(state, walkers);
   else
     for (auto _ : state) PhysicsSystem::Get().FixedStep(0.02f);
-  WorkerPool::Instance().SetThreads(1);
   state.SetItemsProcessed(state.iterations() * (state.range(0) + 50));
 }
 void RiderCases(benchmark::internal::Benchmark* b) {

@@ -44,10 +44,6 @@ struct BodySlot {
   Vector3 stepVelocity{0, 0, 0};
   /// Position in the world's body list.
   size_t index = 0;
-  /// The Bullet body's revision after a save of its kinematic state that found it unmoved, or -1,
-  /// and that save's step: while both hold, saving it again changes nothing.
-  int stillRevision = -1;
-  float stillStep = 0;
   /// Work left for the serial part of the sync under way.
   Pending pending = Pending::None;
 

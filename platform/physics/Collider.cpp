@@ -32,9 +32,6 @@ void Collider::SetSensesMovingBodiesOnly(bool value) {
 
 ColliderShape Collider::worldShape() const {
   const Transform* t = transform();
-  // The world's copy of a collider with its own object was made from this transform (the
-  // configuration's changes remake it at once); while the transform stands, it is the answer.
-  if (slot_ && slot_->object && !t->ChangedSince(slot_->worldAt)) return slot_->world;
   ColliderShape s = ScaledShape(t->lossyScale());
   s.center = t->TransformPoint(center_);
   s.rotation = t->rotation();

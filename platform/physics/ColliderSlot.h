@@ -3,7 +3,6 @@
 #include "platform/physics/ColliderShape.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 
 class btCollisionObject;
@@ -34,9 +33,6 @@ struct ColliderSlot {
   std::unique_ptr<btCollisionObject> object;
   /// Its geometry in the world as of the last sync or step; queries test against it.
   ColliderShape world;
-  /// For a collider with its own object: the count of transform changes when world was made from
-  /// its transform, which world matches exactly until its transform or one above changes.
-  uint64_t worldAt = 0;
   /// The geometry its Bullet shape was made for: in the world for a collider with its own object,
   /// in the body object's frame for a body's solid part (see Collider::ShapeIn).
   ColliderShape built;

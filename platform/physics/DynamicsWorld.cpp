@@ -1,7 +1,6 @@
 #include "platform/physics/DynamicsWorld.h"
 
 #include "platform/engine/WorkerPool.h"
-#include "platform/physics/BodySlot.h"
 #include "platform/physics/Broadphase.h"
 
 namespace engine {
@@ -10,6 +9,8 @@ namespace {
 
 // Objects per chunk of the parallel passes: each object's work is small.
 constexpr int kObjectGrain = 256;
+// A third user index that stands for no stamp (Bullet's own default).
+constexpr int kNoStamp = -1;
 // Bullet disables a moving object whose bounds are larger than this (squared diagonal).
 constexpr btScalar kHugeBounds = btScalar(1e12);
 
@@ -79,26 +80,41 @@ void DynamicsWorld::updateAabbs() {
 }
 
 void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+  // A stamp holds for the step it was made with: a new step length makes every body be saved
+  // afresh, and those not saved now (asleep) lose theirs.
+  const bool sameStep = timeStep == stampStep_;
+  stampStep_ = timeStep;
   // Each body reads and writes only its own state (the physics system's bodies have no motion
   // states, whose callbacks would otherwise run on the workers).
-  WorkerPool::Instance().For(m_collisionObjects.size(), kObjectGrain, [this, timeStep](int begin, int end, int) {
+  WorkerPool::Instance().For(m_collisionObjects.size(), kObjectGrain, [this, timeStep, sameStep](int begin, int end, int) {
     for (int i = begin; i < end; ++i) {
       btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
-      if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) SaveKinematic(body, timeStep);
+      if (!body || !body->isKinematicObject()) continue;
+      if (body->getActivationState() != ISLAND_SLEEPING)
+        SaveKinematic(body, timeStep, sameStep);
+      else if (!sameStep)
+        body->setUserIndex3(kNoStamp);
     }
   });
 }
 
-void DynamicsWorld::SaveKinematic(btRigidBody* body, btScalar timeStep) {
-  BodySlot* slot = body->getUserIndex() == kBodyObjectTag ? static_cast<BodySlot*>(body->getUserPointer()) : nullptr;
+void DynamicsWorld::SaveKinematic(btRigidBody* body, btScalar timeStep, bool sameStep) {
   // A save that found the body where it was last saved gives the same velocities every time after
   // while nothing about the body is set anew (every setter counts as a revision).
-  if (slot && slot->stillRevision == body->getUpdateRevisionInternal() && slot->stillStep == timeStep) return;
+  if (sameStep && body->getUserIndex3() == body->getUpdateRevisionInternal()) return;
   const bool still = body->getWorldTransform() == body->getInterpolationWorldTransform();
   body->saveKinematicState(timeStep);
-  if (!slot) return;
-  slot->stillRevision = still ? body->getUpdateRevisionInternal() : -1;
-  slot->stillStep = timeStep;
+  body->setUserIndex3(still ? body->getUpdateRevisionInternal() : kNoStamp);
+}
+
+void DynamicsWorld::removeRigidBody(btRigidBody* body) {
+  body->setUserIndex3(kNoStamp);  // it may come back after steps of another length
+  btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
+void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
+  object->setUserIndex3(kNoStamp);
+  btDiscreteDynamicsWorld::removeCollisionObject(object);
 }
 
 void DynamicsWorld::synchronizeMotionStates() {

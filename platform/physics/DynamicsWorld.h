@@ -25,6 +25,10 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
 
   /// The bounds of every active object (of every object when forced), made in parallel.
   void updateAabbs() override;
+  /// Takes a body out, forgetting its kinematic save.
+  void removeRigidBody(btRigidBody* body) override;
+  /// Takes an object out, forgetting its kinematic save.
+  void removeCollisionObject(btCollisionObject* object) override;
 
  protected:
   /// Each awake kinematic body's velocity from its move since the last step, in parallel.
@@ -46,10 +50,13 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   // object, not moved by Bullet, whose revision is the one stored (in its second user index) when
   // they were last made.
   static bool Settled(const btCollisionObject* o);
-  // Saves one kinematic body's state, or leaves it when saving it again would change nothing.
-  static void SaveKinematic(btRigidBody* body, btScalar timeStep);
+  // Saves one kinematic body's state, or leaves it when saving it again would change nothing: it
+  // was found unmoved at its last save, made with this step, and its revision is the one stamped
+  // then (in its third user index).
+  static void SaveKinematic(btRigidBody* body, btScalar timeStep, bool sameStep);
 
   std::vector<Bounds> bounds_;  // one per collision object, reused each step
+  btScalar stampStep_ = 0;      // the step length of the last kinematic saves
 };
 
 }  // namespace engine

@@ -237,7 +237,6 @@ void PhysicsSystem::Unplace(ColliderSlot* s) {
 
 void PhysicsSystem::CreateObject(ColliderSlot* s) {
   s->built = s->world = s->collider->worldShape();
-  s->worldAt = Transform::changes();
   s->shape = MakeShape(s->built);
   s->object = std::make_unique<btCollisionObject>();
   btCollisionObject* o = s->object.get();
@@ -582,7 +581,6 @@ void PhysicsSystem::SyncOwnObject(ColliderSlot* s, bool updateBounds) {
 void PhysicsSystem::MoveOwnObject(ColliderSlot* s) {
   s->pending = ColliderSlot::Pending::None;
   const ColliderShape shape = s->collider->worldShape();
-  s->worldAt = Transform::changes();
   if (shape == s->built) return;
   s->world = shape;
   if (!SameDimensions(shape, s->built)) {
