@@ -85,11 +85,13 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
   const bool sameStep = timeStep == stampStep_;
   stampStep_ = timeStep;
   // Each body reads and writes only its own state (the physics system's bodies have no motion
-  // states, whose callbacks would otherwise run on the workers).
-  WorkerPool::Instance().For(m_collisionObjects.size(), kObjectGrain, [this, timeStep, sameStep](int begin, int end, int) {
+  // states, whose callbacks would otherwise run on the workers). Bullet looks for kinematic bodies
+  // among all objects; the list of moving bodies holds them all, as the physics system puts a body
+  // into the world again whenever it changes kind, and it leaves out the thousands of triggers.
+  WorkerPool::Instance().For(m_nonStaticRigidBodies.size(), kObjectGrain, [this, timeStep, sameStep](int begin, int end, int) {
     for (int i = begin; i < end; ++i) {
-      btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
-      if (!body || !body->isKinematicObject()) continue;
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (!body->isKinematicObject()) continue;
       if (body->getActivationState() != ISLAND_SLEEPING)
         SaveKinematic(body, timeStep, sameStep);
       else if (!sameStep)
