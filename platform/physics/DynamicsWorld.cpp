@@ -7,8 +7,9 @@ namespace engine {
 
 namespace {
 
-// Objects per chunk of the parallel passes: each object's work is small.
-constexpr int kObjectGrain = 256;
+// Objects per chunk of the parallel passes: each object's work is small, and a pass of fewer runs
+// on the calling thread alone, where calling workers would cost more than they save.
+constexpr int kObjectGrain = 1024;
 // A third user index that stands for no stamp (Bullet's own default).
 constexpr int kNoStamp = -1;
 // Bullet disables a moving object whose bounds are larger than this (squared diagonal).

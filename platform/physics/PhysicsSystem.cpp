@@ -30,8 +30,9 @@ constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kDynamicMask = btBroadphaseProxy::AllFilter;
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kStaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
-// Slots per chunk of the sync's parallel passes: each slot's work is small.
-constexpr int kSlotGrain = 256;
+// Slots per chunk of the sync's parallel passes: each slot's work is small, and a pass of fewer
+// runs on the calling thread alone, where calling workers would cost more than they save.
+constexpr int kSlotGrain = 1024;
 
 // The body a Bullet object belongs to (its own, or the one a trigger rides with), or null.
 const BodySlot* OwnerOf(const btCollisionObject* o) {
@@ -624,22 +625,15 @@ void PhysicsSystem::WriteBack() {
   }
 }
 
-void PhysicsSystem::SaveStepVelocities(bool kinematic) {
-  WorkerPool::Instance().For(static_cast<int>(bodies_.size()), kSlotGrain, [this, kinematic](int begin, int end, int) {
-    for (int i = begin; i < end; ++i) {
-      BodySlot* b = bodies_[static_cast<size_t>(i)].get();
-      if (b->component->isKinematic_ == kinematic) b->stepVelocity = FromBt(b->body->getLinearVelocity());
-    }
-  });
-}
-
 void PhysicsSystem::FixedStep(float dt) {
   Sync(false);
-  SaveStepVelocities(false);
+  for (auto& b : bodies_)
+    if (!b->component->isKinematic_) b->stepVelocity = FromBt(b->body->getLinearVelocity());
   stepping_ = true;
   bullet_->world.stepSimulation(dt, 0, dt);
   stepping_ = false;
-  SaveStepVelocities(true);
+  for (auto& b : bodies_)
+    if (b->component->isKinematic_) b->stepVelocity = FromBt(b->body->getLinearVelocity());
   WriteBack();
   contacts_.Update(&bullet_->dispatcher);
   Guarded([&] { postStep_.Invoke(); }, [] { return std::string("Physics post-step listener"); });

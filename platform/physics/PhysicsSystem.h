@@ -116,9 +116,6 @@ class PhysicsSystem final : public EngineSystem {
   // A collider's own object brought to its transform in two halves, as a teleport's.
   void MoveOwnObject(ColliderSlot* s);
   void FinishOwnObject(ColliderSlot* s, bool updateBounds);
-  // Every body's velocity at the step's start: the dynamic ones before it, the kinematic ones
-  // (whose velocity the step makes from their move) after it.
-  void SaveStepVelocities(bool kinematic);
   void WriteBack();
   bool Accepts(const ColliderSlot* s, int layerMask, QueryTriggerInteraction triggers) const;
   ColliderShape QueryShape(const ColliderSlot* s) const;

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Touches, StoppedBody,
                                            StopCase{"PushedAgain", Touch::PushAgain, 2}),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// A few hundred walkers, some stepping and turning, some standing, one growing; crates sliding
+// Two thousand walkers, some stepping and turning, some standing, one growing; crates sliding
 // through them; a kinematic box driving among the crates; a static post moved. The run's every
 // observable (callbacks, poses, velocities, query hits) as text.
 std::string CrowdRun(int threads) {
@@ -181,7 +181,7 @@ std::string CrowdRun(int threads) {
     go->AddComponent<BoxCollider>();
     post = go->transform();
   }
-  for (int i = 0; i < 600; ++i)
+  for (int i = 0; i < 2100; ++i)  // enough for several chunks of every parallel pass
     walkers.push_back(Walker("Walker" + std::to_string(i),
                                          {1.1f * static_cast<float>(i % 25 - 12), 0, 1.1f * static_cast<float>(i / 25 - 12)}));
   for (int i = 0; i < 4; ++i) crates.push_back(Crate({-14.0f, 0.3f, 3.3f * static_cast<float>(i - 2)}));
