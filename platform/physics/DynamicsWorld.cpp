@@ -2,14 +2,12 @@
 
 #include "platform/engine/WorkerPool.h"
 #include "platform/physics/Broadphase.h"
+#include "platform/physics/PassGrain.h"
 
 namespace engine {
 
 namespace {
 
-// Objects per chunk of the parallel passes: each object's work is small, and a pass of fewer runs
-// on the calling thread alone, where calling workers would cost more than they save.
-constexpr int kObjectGrain = 1024;
 // A third user index that stands for no stamp (Bullet's own default).
 constexpr int kNoStamp = -1;
 // Bullet disables a moving object whose bounds are larger than this (squared diagonal).
@@ -64,7 +62,7 @@ void DynamicsWorld::MakeBounds(int index, Bounds& out) {
 void DynamicsWorld::updateAabbs() {
   const int count = m_collisionObjects.size();
   bounds_.resize(static_cast<size_t>(count));
-  WorkerPool::Instance().For(count, kObjectGrain, [this](int begin, int end, int) {
+  WorkerPool::Instance().For(count, PassGrain(count), [this](int begin, int end, int) {
     for (int i = begin; i < end; ++i) MakeBounds(i, bounds_[static_cast<size_t>(i)]);
   });
   for (int i = 0; i < count; ++i) {
@@ -89,7 +87,7 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
   // states, whose callbacks would otherwise run on the workers). Bullet looks for kinematic bodies
   // among all objects; the list of moving bodies holds them all, as the physics system puts a body
   // into the world again whenever it changes kind, and it leaves out the thousands of triggers.
-  WorkerPool::Instance().For(m_nonStaticRigidBodies.size(), kObjectGrain, [this, timeStep, sameStep](int begin, int end, int) {
+  WorkerPool::Instance().For(m_nonStaticRigidBodies.size(), PassGrain(m_nonStaticRigidBodies.size()), [this, timeStep, sameStep](int begin, int end, int) {
     for (int i = begin; i < end; ++i) {
       btRigidBody* body = m_nonStaticRigidBodies[i];
       if (!body->isKinematicObject()) continue;

@@ -12,6 +12,7 @@
 #include "platform/physics/ColliderSlot.h"
 #include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/PassGrain.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -30,9 +31,6 @@ constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kDynamicMask = btBroadphaseProxy::AllFilter;
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kStaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
-// Slots per chunk of the sync's parallel passes: each slot's work is small, and a pass of fewer
-// runs on the calling thread alone, where calling workers would cost more than they save.
-constexpr int kSlotGrain = 1024;
 
 // The body a Bullet object belongs to (its own, or the one a trigger rides with), or null.
 const BodySlot* OwnerOf(const btCollisionObject* o) {
@@ -513,7 +511,7 @@ void PhysicsSystem::Sync(bool updateBounds) {
   const uint64_t since = syncedAt_;
   syncedAt_ = Transform::changes();
   WorkerPool& pool = WorkerPool::Instance();
-  pool.For(static_cast<int>(colliders_.size()), kSlotGrain, [this, since](int begin, int end, int) {
+  pool.For(static_cast<int>(colliders_.size()), PassGrain(static_cast<int>(colliders_.size())), [this, since](int begin, int end, int) {
     for (int i = begin; i < end; ++i) {
       ColliderSlot* s = colliders_[static_cast<size_t>(i)].get();
       s->moved = s->collider->transform()->ChangedSince(since);
@@ -532,7 +530,7 @@ void PhysicsSystem::Sync(bool updateBounds) {
       Place(s, true);
     }
   }
-  pool.For(static_cast<int>(bodies_.size()), kSlotGrain, [this, since](int begin, int end, int) {
+  pool.For(static_cast<int>(bodies_.size()), PassGrain(static_cast<int>(bodies_.size())), [this, since](int begin, int end, int) {
     for (int i = begin; i < end; ++i) PrepareBody(bodies_[static_cast<size_t>(i)].get(), since);
   });
   for (auto& slot : bodies_) {

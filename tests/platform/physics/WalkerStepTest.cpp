@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Touches, StoppedBody,
                                            StopCase{"PushedAgain", Touch::PushAgain, 2}),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// Two thousand walkers, some stepping and turning, some standing, one growing; crates sliding
+// Four thousand walkers, some stepping and turning, some standing, one growing; crates sliding
 // through them; a kinematic box driving among the crates; a static post moved. The run's every
 // observable (callbacks, poses, velocities, query hits) as text.
 std::string CrowdRun(int threads) {
@@ -181,9 +181,9 @@ std::string CrowdRun(int threads) {
     go->AddComponent<BoxCollider>();
     post = go->transform();
   }
-  for (int i = 0; i < 2100; ++i)  // enough for several chunks of every parallel pass
+  for (int i = 0; i < 4200; ++i)  // enough for several chunks of every parallel pass
     walkers.push_back(Walker("Walker" + std::to_string(i),
-                                         {1.1f * static_cast<float>(i % 25 - 12), 0, 1.1f * static_cast<float>(i / 25 - 12)}));
+                             {1.1f * static_cast<float>(i % 60 - 30), 0, 1.1f * static_cast<float>(i / 60 - 12)}));
   for (int i = 0; i < 4; ++i) crates.push_back(Crate({-14.0f, 0.3f, 3.3f * static_cast<float>(i - 2)}));
   {
     GameObject* go = GameObject::Create("Van");
@@ -197,7 +197,7 @@ std::string CrowdRun(int threads) {
   std::ostringstream out;
   std::vector<Collider*> near;
   std::vector<RaycastHit> swept;
-  for (int step = 0; step < 120; ++step) {
+  for (int step = 0; step < 80; ++step) {
     for (size_t i = 0; i < walkers.size(); ++i) {
       if (i % 3 == 0) continue;  // standing
       const float sign = (step / 30) % 2 ? -1.0f : 1.0f;
