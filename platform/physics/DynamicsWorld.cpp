@@ -2,7 +2,7 @@
 
 #include "platform/engine/WorkerPool.h"
 #include "platform/physics/Broadphase.h"
-#include "platform/physics/PassGrain.h"
+#include "platform/physics/Passes.h"
 
 namespace engine {
 
@@ -62,20 +62,19 @@ void DynamicsWorld::MakeBounds(int index, Bounds& out) {
 void DynamicsWorld::updateAabbs() {
   const int count = m_collisionObjects.size();
   bounds_.resize(static_cast<size_t>(count));
-  WorkerPool::Instance().For(count, PassGrain(count), [this](int begin, int end, int) {
-    for (int i = begin; i < end; ++i) MakeBounds(i, bounds_[static_cast<size_t>(i)]);
-  });
-  for (int i = 0; i < count; ++i) {
-    const Bounds& b = bounds_[static_cast<size_t>(i)];
-    if (!b.proxy) continue;
-    btCollisionObject* o = m_collisionObjects[i];
-    if (b.huge) {
-      updateSingleAabb(o);  // Bullet disables the object and says so
-      continue;
-    }
-    m_broadphasePairCache->setAabb(b.proxy, b.min, b.max, m_dispatcher1);
-    o->setUserIndex2(o->getUpdateRevisionInternal());
-  }
+  PrepareThenApply(
+      count, [this](int i) { MakeBounds(i, bounds_[static_cast<size_t>(i)]); },
+      [this](int i) {
+        const Bounds& b = bounds_[static_cast<size_t>(i)];
+        if (!b.proxy) return;
+        btCollisionObject* o = m_collisionObjects[i];
+        if (b.huge) {
+          updateSingleAabb(o);  // Bullet disables the object and says so
+          return;
+        }
+        m_broadphasePairCache->setAabb(b.proxy, b.min, b.max, m_dispatcher1);
+        o->setUserIndex2(o->getUpdateRevisionInternal());
+      });
 }
 
 void DynamicsWorld::saveKinematicState(btScalar timeStep) {

@@ -4,7 +4,6 @@
 #include "platform/engine/Guarded.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/WorkerPool.h"
 #include "platform/physics/BodySlot.h"
 #include "platform/physics/Broadphase.h"
 #include "platform/physics/BulletMath.h"
@@ -12,7 +11,7 @@
 #include "platform/physics/ColliderSlot.h"
 #include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/PassGrain.h"
+#include "platform/physics/Passes.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -510,35 +509,33 @@ void PhysicsSystem::Sync(bool updateBounds) {
   // the lists' order.
   const uint64_t since = syncedAt_;
   syncedAt_ = Transform::changes();
-  WorkerPool& pool = WorkerPool::Instance();
-  pool.For(static_cast<int>(colliders_.size()), PassGrain(static_cast<int>(colliders_.size())), [this, since](int begin, int end, int) {
-    for (int i = begin; i < end; ++i) {
-      ColliderSlot* s = colliders_[static_cast<size_t>(i)].get();
-      s->moved = s->collider->transform()->ChangedSince(since);
-      s->layerSeen = s->collider->gameObject()->layer;
-    }
-  });
   // A collider whose object moved to another parent may belong to another body now.
   // A rider's layer, which rays read to leave the riders out, is taken up here too.
-  for (auto& slot : colliders_) {
-    ColliderSlot* s = slot.get();
-    if (s->riderLayer >= 0) CountRiderLayer(s, s->layerSeen);
-    if (!s->moved) continue;
-    const Transform* t = s->collider->transform();
-    if (t->parent() != s->parentSeen || t->root() != s->rootSeen) {
-      Unplace(s);
-      Place(s, true);
-    }
-  }
-  pool.For(static_cast<int>(bodies_.size()), PassGrain(static_cast<int>(bodies_.size())), [this, since](int begin, int end, int) {
-    for (int i = begin; i < end; ++i) PrepareBody(bodies_[static_cast<size_t>(i)].get(), since);
-  });
-  for (auto& slot : bodies_) {
-    BodySlot* b = slot.get();
-    if (b->pending == BodySlot::Pending::Rebuild) RebuildBody(b);
-    if (b->pending == BodySlot::Pending::Moved) FinishMove(b, updateBounds);
-    b->pending = BodySlot::Pending::None;
-  }
+  PrepareThenApply(
+      static_cast<int>(colliders_.size()),
+      [this, since](int i) {
+        ColliderSlot* s = colliders_[static_cast<size_t>(i)].get();
+        s->moved = s->collider->transform()->ChangedSince(since);
+        s->layerSeen = s->collider->gameObject()->layer;
+      },
+      [this](int i) {
+        ColliderSlot* s = colliders_[static_cast<size_t>(i)].get();
+        if (s->riderLayer >= 0) CountRiderLayer(s, s->layerSeen);
+        if (!s->moved) return;
+        const Transform* t = s->collider->transform();
+        if (t->parent() != s->parentSeen || t->root() != s->rootSeen) {
+          Unplace(s);
+          Place(s, true);
+        }
+      });
+  PrepareThenApply(
+      static_cast<int>(bodies_.size()), [this, since](int i) { PrepareBody(bodies_[static_cast<size_t>(i)].get(), since); },
+      [this, updateBounds](int i) {
+        BodySlot* b = bodies_[static_cast<size_t>(i)].get();
+        if (b->pending == BodySlot::Pending::Rebuild) RebuildBody(b);
+        if (b->pending == BodySlot::Pending::Moved) FinishMove(b, updateBounds);
+        b->pending = BodySlot::Pending::None;
+      });
   // Colliders with their own object that no body's move took along: static ones, and triggers
   // moved below their body or riding a rebuilt one.
   for (auto& s : colliders_)
