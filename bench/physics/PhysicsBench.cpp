@@ -1,16 +1,20 @@
 // The physics step under a pedestrian crowd: kinematic capsules moved by their transforms each
 // step, with dynamic bodies among them; the same walkers as triggers, plain and sensing moving
-// bodies only; the per-pedestrian queries (a sphere sweep and a ray); and the step of sliding dynamic bodies near the origin against the same a kilometre out.
+// bodies only, by the thousand and by the ten thousand; the per-pedestrian queries (a sphere sweep
+// and a ray); and the step of sliding dynamic bodies near the origin against the same a kilometre out.
 #include "bench/support/BenchScene.h"
 #include "bench/support/RatioMain.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SystemInfo.h"
+#include "platform/engine/WorkerPool.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 
+#include <string>
 
 using namespace engine;
 
@@ -86,6 +90,25 @@ void BM_WalkerTriggers(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkerTriggers)->ArgName("movingOnly")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The step of a city's walkers: `walkers` riders (triggers sensing moving bodies only, as the
+// crowd's) among 50 crates, every one moved before each step or all standing still, on `threads`
+// threads.
+void BM_Riders(benchmark::State& state) {
+  sirens::bench::StartScene("PhysicsBench");
+  std::vector<Transform*> walkers = Crowd(static_cast<int>(state.range(0)), 50, 1.0f, Capsule::MovingOnly);
+  WorkerPool::Instance().SetThreads(static_cast<int>(state.range(2)));  // after the boot, which sizes the pool
+  if (state.range(1))
+    StepWalkers(state, walkers);
+  else
+    for (auto _ : state) PhysicsSystem::Get().FixedStep(0.02f);
+  state.SetItemsProcessed(state.iterations() * (state.range(0) + 50));
+}
+void RiderCases(benchmark::internal::Benchmark* b) {
+  for (int moving : {0, 1}) b->Args({10000, moving, 1});
+  if (SystemInfo::processorCount() > 1) b->Args({10000, 1, SystemInfo::processorCount()});
+}
+BENCHMARK(BM_Riders)->ArgNames({"walkers", "moving", "threads"})->Apply(RiderCases)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 // What each pedestrian asks of physics per step: a short sphere sweep ahead and a probe ray.
 void BM_PedestrianQueries(benchmark::State& state) {
   sirens::bench::StartScene("PhysicsBench");
@@ -135,11 +158,14 @@ BENCHMARK(BM_SlidingBodies)->ArgName("far")->Arg(0)->Arg(1000)->Unit(benchmark::
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string all = "BM_Riders/walkers:10000/moving:1/threads:" + std::to_string(SystemInfo::processorCount());
   return sirens::bench::RunWithRatios(
       argc, argv,
       {{"BM_PhysicsStep/kinematic:1000/dynamic:50/touching:0", "BM_PhysicsStep/kinematic:0/dynamic:50/touching:0"},
        {"BM_PhysicsStep/kinematic:1000/dynamic:50/touching:1", "BM_PhysicsStep/kinematic:1000/dynamic:50/touching:0"},
        {"BM_PhysicsStep/kinematic:1000/dynamic:50/touching:0", "BM_PhysicsStep/kinematic:0/dynamic:0/touching:0"},
        {"BM_WalkerTriggers/movingOnly:0", "BM_WalkerTriggers/movingOnly:1"},
-       {"BM_SlidingBodies/far:1000", "BM_SlidingBodies/far:0"}});
+       {"BM_SlidingBodies/far:1000", "BM_SlidingBodies/far:0"},
+       {"BM_Riders/walkers:10000/moving:1/threads:1", "BM_Riders/walkers:10000/moving:0/threads:1"},
+       {all, "BM_Riders/walkers:10000/moving:1/threads:1"}});
 }

@@ -20,6 +20,9 @@ inline constexpr int kBodyObjectTag = 1;
 
 /// One rigid body in the physics world.
 struct BodySlot {
+  /// What a sync's parallel pass left for its serial pass.
+  enum class Pending : unsigned char { None, Rebuild, Moved };
+
   /// The component.
   Rigidbody* component = nullptr;
   /// The Bullet body.
@@ -41,6 +44,8 @@ struct BodySlot {
   Vector3 stepVelocity{0, 0, 0};
   /// Position in the world's body list.
   size_t index = 0;
+  /// Work left for the serial part of the sync under way.
+  Pending pending = Pending::None;
 
   ~BodySlot();
 };

@@ -11,16 +11,19 @@ constexpr btScalar kMargin = 0.05f;
 // proxies to the fixed tree.
 constexpr int kOwnStage = -1;
 
-// Offers each pair of overlapping leaves to the pair cache, lower id first (as the base does).
+// Offers each pair of overlapping leaves to the pair cache, lower id first (as the base does). One
+// of the two is always a rider, which meets no static object (the pair filter turns every such
+// pair down), so those are not offered at all: the walkers' moves among the scenery stay cheap.
 struct PairCollector final : btDbvt::ICollide {
   explicit PairCollector(btDbvtBroadphase& b) : broadphase(b) {}
   void Process(const btDbvtNode* a, const btDbvtNode* b) override {
     if (a == b) return;
     auto* pa = static_cast<btDbvtProxy*>(a->data);
     auto* pb = static_cast<btDbvtProxy*>(b->data);
+    ++broadphase.m_newpairs;  // counted all the same: the base sizes its tidying of pairs by it
+    if ((pa->m_collisionFilterGroup | pb->m_collisionFilterGroup) & btBroadphaseProxy::StaticFilter) return;
     if (pa->m_uniqueId > pb->m_uniqueId) btSwap(pa, pb);
     broadphase.m_paircache->addOverlappingPair(pa, pb);
-    ++broadphase.m_newpairs;
   }
   btDbvtBroadphase& broadphase;
 };

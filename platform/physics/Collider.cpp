@@ -30,8 +30,6 @@ void Collider::SetSensesMovingBodiesOnly(bool value) {
   Changed();
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return slot_ ? slot_->attachedBody() : nullptr; }
-
 ColliderShape Collider::worldShape() const {
   const Transform* t = transform();
   ColliderShape s = ScaledShape(t->lossyScale());

@@ -33,7 +33,7 @@ class Collider : public Behaviour {
   /// the scenery and other walkers. A solid collider ignores the setting.
   void SetSensesMovingBodiesOnly(bool value);
   /// The rigid body this collider moves with; null for a static collider or one not in the world.
-  Rigidbody* attachedRigidbody() const;
+  Rigidbody* attachedRigidbody() const { return attached_; }
   /// The shape where the object's transform places it now (the world's copy is synced each step).
   ColliderShape worldShape() const;
   /// The shape in the frame of frame (its position and rotation; its scale is in the shape), which
@@ -71,6 +71,7 @@ class Collider : public Behaviour {
   bool isTrigger_ = false;
   bool sensesMovingBodiesOnly_ = false;
   ColliderSlot* slot_ = nullptr;
+  Rigidbody* attached_ = nullptr;  // the body of slot_, kept by the physics system for the queries' hot paths
 };
 
 }  // namespace engine

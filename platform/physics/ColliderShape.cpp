@@ -71,14 +71,6 @@ bool CylinderInterval(const Vector3& a, const Vector3& b, float r, const Vector3
 
 }  // namespace
 
-void ColliderShape::Segment(Vector3& a, Vector3& b) const {
-  Vector3 local{0, 0, 0};
-  local[axis] = halfSegment;
-  const Vector3 offset = rotation * local;
-  a = center - offset;
-  b = center + offset;
-}
-
 Vector3 ColliderShape::ClosestPoint(const Vector3& p) const {
   switch (kind) {
     case ShapeKind::Box: {

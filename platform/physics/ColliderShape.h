@@ -40,7 +40,13 @@ struct ColliderShape {
   /// Volume of the shape.
   float Volume() const;
   /// Capsule: the centres of its two end spheres.
-  void Segment(Vector3& a, Vector3& b) const;
+  void Segment(Vector3& a, Vector3& b) const {
+    Vector3 local{0, 0, 0};
+    local[axis] = halfSegment;
+    const Vector3 offset = rotation * local;
+    a = center - offset;
+    b = center + offset;
+  }
   /// True when every field is exactly the same: shapes made from the same settings compare equal,
   /// any change to them does not.
   bool operator==(const ColliderShape& o) const = default;

@@ -20,6 +20,9 @@ inline constexpr int kColliderObjectTag = 2;
 
 /// One collider in the physics world.
 struct ColliderSlot {
+  /// What moving its own object left for the world's serial part: its bounds, or a new shape.
+  enum class Pending : unsigned char { None, Bounds, Reshape };
+
   /// The component.
   Collider* collider = nullptr;
   /// The body it belongs to (as a solid part or as a trigger riding along), or null when static.
@@ -42,6 +45,13 @@ struct ColliderSlot {
   int pairCount = 0;
   /// Position in the world's collider list.
   size_t index = 0;
+  /// During a sync: its transform or one above it changed since the last one, and it has not been
+  /// synced yet.
+  bool moved = false;
+  /// Its object's layer as the sync under way read it.
+  int layerSeen = 0;
+  /// Work left for the serial part of moving its own object.
+  Pending pending = Pending::None;
 
   /// The attached rigid body's component, or null.
   Rigidbody* attachedBody() const;

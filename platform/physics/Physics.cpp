@@ -29,8 +29,9 @@ void AddPrimitiveCollider(GameObject* go, PrimitiveType type) {
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 
 Transform* RaycastHit::transform() const {
-  if (Rigidbody* rb = rigidbody()) return rb->transform();
-  return collider ? collider->transform() : nullptr;
+  if (!collider) return nullptr;
+  Rigidbody* rb = collider->attachedRigidbody();
+  return rb ? rb->transform() : collider->transform();
 }
 
 Vector3 Physics::gravity() { return PhysicsSystem::Get().gravity(); }

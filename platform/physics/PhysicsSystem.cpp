@@ -9,7 +9,9 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderSlot.h"
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Passes.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -102,7 +104,7 @@ struct PhysicsSystem::Bullet {
   btCollisionDispatcher dispatcher{&configuration};
   Broadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
   explicit Bullet(const Vector3& gravity) {
     world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -134,6 +136,7 @@ void PhysicsSystem::Reset() {
   for (auto& s : colliders_) {
     if (s->object) world.removeCollisionObject(s->object.get());
     s->collider->slot_ = nullptr;
+    s->collider->attached_ = nullptr;
   }
   riderLayerCounts_.fill(0);
   riderLayers_ = 0;
@@ -177,6 +180,7 @@ void PhysicsSystem::RemoveCollider(Collider* c, bool notify) {
   Rigidbody* body = s->attachedBody();
   Unplace(s);
   c->slot_ = nullptr;
+  c->attached_ = nullptr;
   SwapRemove(colliders_, s->index);
   if (notify && !ended.empty()) contacts_.SendExits(c, body, ended);
 }
@@ -187,13 +191,18 @@ void PhysicsSystem::RefreshCollider(Collider* c) {
   Place(c->slot_, true);
 }
 
+void PhysicsSystem::SetBody(ColliderSlot* s, BodySlot* b) {
+  s->body = b;
+  s->collider->attached_ = b ? b->component : nullptr;
+}
+
 void PhysicsSystem::Place(ColliderSlot* s, bool rebuildBody) {
   const Collider* c = s->collider;
   const Transform* t = c->transform();
   s->parentSeen = t->parent();
   s->rootSeen = t->root();
   BodySlot* b = NearestBody(c);
-  s->body = b;
+  SetBody(s, b);
   if (b && !c->isTrigger()) {
     b->solids.push_back(s);
     if (rebuildBody) RebuildBody(b);
@@ -214,13 +223,13 @@ void PhysicsSystem::Unplace(ColliderSlot* s) {
     if (it != b->solids.end()) {
       if (b->body->getWorldArrayIndex() >= 0) world.removeRigidBody(b->body.get());
       b->solids.erase(it);
-      s->body = nullptr;
+      SetBody(s, nullptr);
       RebuildBody(b);
     } else {
       std::erase(b->triggers, s);
     }
   }
-  s->body = nullptr;
+  SetBody(s, nullptr);
   s->shape.reset();
 }
 
@@ -326,7 +335,7 @@ void PhysicsSystem::RemoveBody(Rigidbody* rb) {
   for (ColliderSlot* s : parts) {
     if (s->object) RemoveObjectFromWorld(s);
     s->object.reset();
-    s->body = nullptr;
+    SetBody(s, nullptr);
   }
   rb->slot_ = nullptr;
   SwapRemove(bodies_, b->index);  // the compound goes before the child shapes it points to
@@ -460,6 +469,11 @@ void PhysicsSystem::SetKinematic(BodySlot* b, bool kinematic) {
 void PhysicsSystem::MoveBody(BodySlot* b, bool carryVelocity) { Teleport(b, carryVelocity, true); }
 
 void PhysicsSystem::Teleport(BodySlot* b, bool carryVelocity, bool updateBounds) {
+  MovePose(b, carryVelocity);
+  FinishMove(b, updateBounds);
+}
+
+void PhysicsSystem::MovePose(BodySlot* b, bool carryVelocity) {
   btRigidBody* body = b->body.get();
   const Transform* t = b->component->transform();
   b->lastPosition = t->position();
@@ -468,9 +482,13 @@ void PhysicsSystem::Teleport(BodySlot* b, bool carryVelocity, bool updateBounds)
   body->setWorldTransform(pose);
   if (!carryVelocity || !b->component->isKinematic_) body->setInterpolationWorldTransform(pose);
   if (!b->component->isKinematic_) body->activate(true);
-  if (updateBounds) bullet_->world.updateSingleAabb(body);  // the step updates the bounds of moving bodies itself
   PlaceParts(b);
-  for (ColliderSlot* s : b->triggers) SyncOwnObject(s, updateBounds);
+  for (ColliderSlot* s : b->triggers) MoveOwnObject(s);
+}
+
+void PhysicsSystem::FinishMove(BodySlot* b, bool updateBounds) {
+  if (updateBounds) bullet_->world.updateSingleAabb(b->body.get());  // the step updates the bounds of moving bodies itself
+  for (ColliderSlot* s : b->triggers) FinishOwnObject(s, updateBounds);
 }
 
 void PhysicsSystem::SetGravity(const Vector3& g) {
@@ -485,25 +503,43 @@ void PhysicsSystem::SyncTransforms() { Sync(true); }
 
 void PhysicsSystem::Sync(bool updateBounds) {
   // Only a collider whose transform, or one above it, changed since the last sync can have moved,
-  // changed parent or changed scale; the scenery standing still costs a walk up its tree each.
+  // changed parent or changed scale. What each collider and body needs is found in parallel
+  // passes, which also move the bodies and their riding triggers (each pass item writes only its
+  // own slot and Bullet objects); what touches the world's shared structures follows serially, in
+  // the lists' order.
   const uint64_t since = syncedAt_;
   syncedAt_ = Transform::changes();
   // A collider whose object moved to another parent may belong to another body now.
   // A rider's layer, which rays read to leave the riders out, is taken up here too.
-  for (size_t i = 0; i < colliders_.size(); ++i) {
-    ColliderSlot* s = colliders_[i].get();
-    if (s->riderLayer >= 0) CountRiderLayer(s, s->collider->gameObject()->layer);
-    const Transform* t = s->collider->transform();
-    if (!t->ChangedSince(since)) continue;
-    if (t->parent() != s->parentSeen || t->root() != s->rootSeen) {
-      Unplace(s);
-      Place(s, true);
-    }
-  }
-  for (auto& b : bodies_)
-    if (BodyChangedSince(b.get(), since)) SyncBody(b.get(), updateBounds);
+  PrepareThenApply(
+      static_cast<int>(colliders_.size()),
+      [this, since](int i) {
+        ColliderSlot* s = colliders_[static_cast<size_t>(i)].get();
+        s->moved = s->collider->transform()->ChangedSince(since);
+        s->layerSeen = s->collider->gameObject()->layer;
+      },
+      [this](int i) {
+        ColliderSlot* s = colliders_[static_cast<size_t>(i)].get();
+        if (s->riderLayer >= 0) CountRiderLayer(s, s->layerSeen);
+        if (!s->moved) return;
+        const Transform* t = s->collider->transform();
+        if (t->parent() != s->parentSeen || t->root() != s->rootSeen) {
+          Unplace(s);
+          Place(s, true);
+        }
+      });
+  PrepareThenApply(
+      static_cast<int>(bodies_.size()), [this, since](int i) { PrepareBody(bodies_[static_cast<size_t>(i)].get(), since); },
+      [this, updateBounds](int i) {
+        BodySlot* b = bodies_[static_cast<size_t>(i)].get();
+        if (b->pending == BodySlot::Pending::Rebuild) RebuildBody(b);
+        if (b->pending == BodySlot::Pending::Moved) FinishMove(b, updateBounds);
+        b->pending = BodySlot::Pending::None;
+      });
+  // Colliders with their own object that no body's move took along: static ones, and triggers
+  // moved below their body or riding a rebuilt one.
   for (auto& s : colliders_)
-    if (s->object && s->collider->transform()->ChangedSince(since)) SyncOwnObject(s.get(), updateBounds);
+    if (s->object && s->moved) SyncOwnObject(s.get(), updateBounds);
 }
 
 bool PhysicsSystem::BodyChangedSince(const BodySlot* b, uint64_t since) {
@@ -513,37 +549,59 @@ bool PhysicsSystem::BodyChangedSince(const BodySlot* b, uint64_t since) {
   return false;
 }
 
-void PhysicsSystem::SyncBody(BodySlot* b, bool updateBounds) {
+void PhysicsSystem::PrepareBody(BodySlot* b, uint64_t since) {
+  b->pending = BodySlot::Pending::None;
+  if (!BodyChangedSince(b, since)) return;
   const Transform* t = b->component->transform();
   // Shapes are compared in the body's frame, made from local values only: world-space floats
   // carry noise that grows with the distance from the origin, and would rebuild moving bodies.
   for (ColliderSlot* s : b->solids) {
     if (!(s->collider->ShapeIn(t) == s->built)) {
-      RebuildBody(b);
+      b->pending = BodySlot::Pending::Rebuild;
       return;
     }
   }
   if (t->position() == b->lastPosition && t->rotation() == b->lastRotation) return;
-  // Moved by its transform: a teleport, for kinematic and dynamic bodies alike.
-  Teleport(b, false, updateBounds);
+  // Moved by its transform: a teleport, for kinematic and dynamic bodies alike. It takes its
+  // riding triggers along, which then need no sync of their own.
+  MovePose(b, false);
+  for (ColliderSlot* s : b->triggers) s->moved = false;
+  b->pending = BodySlot::Pending::Moved;
 }
 
 void PhysicsSystem::SyncOwnObject(ColliderSlot* s, bool updateBounds) {
+  MoveOwnObject(s);
+  FinishOwnObject(s, updateBounds);
+}
+
+void PhysicsSystem::MoveOwnObject(ColliderSlot* s) {
+  s->pending = ColliderSlot::Pending::None;
   const ColliderShape shape = s->collider->worldShape();
   if (shape == s->built) return;
-  btCollisionObject* o = s->object.get();
+  s->world = shape;
   if (!SameDimensions(shape, s->built)) {
-    RemoveObjectFromWorld(s);
-    s->shape = MakeShape(shape);
-    o->setCollisionShape(s->shape.get());
-    o->setWorldTransform(ToBt(shape.center, shape.rotation));
-    AddObjectToWorld(s);
-  } else {
-    o->setWorldTransform(ToBt(shape.center, shape.rotation));
-    // A trigger riding a body is kept active, so the step updates its bounds itself.
-    if (updateBounds || !s->body) bullet_->world.updateSingleAabb(o);
+    s->pending = ColliderSlot::Pending::Reshape;
+    return;
   }
-  s->built = s->world = shape;
+  s->object->setWorldTransform(ToBt(shape.center, shape.rotation));
+  s->built = shape;
+  s->pending = ColliderSlot::Pending::Bounds;
+}
+
+void PhysicsSystem::FinishOwnObject(ColliderSlot* s, bool updateBounds) {
+  btCollisionObject* o = s->object.get();
+  if (s->pending == ColliderSlot::Pending::Reshape) {
+    RemoveObjectFromWorld(s);
+    s->shape = MakeShape(s->world);
+    o->setCollisionShape(s->shape.get());
+    o->setWorldTransform(ToBt(s->world.center, s->world.rotation));
+    AddObjectToWorld(s);
+    s->built = s->world;
+  } else if (s->pending == ColliderSlot::Pending::Bounds && (updateBounds || !s->body)) {
+    // A trigger riding a body is kept active, so the step updates its bounds itself.
+    bullet_->world.updateSingleAabb(o);
+  }
+  s->pending = ColliderSlot::Pending::None;
 }
 
 void PhysicsSystem::WriteBack() {
@@ -660,8 +718,9 @@ bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, flo
   const ColliderSlot* best = nullptr;
   float nearest = length;
   Vector3 normal{0, 0, 0};
+  const BodySlot* ignored = ignore ? ignore->slot_ : nullptr;
   ForEachSlot(candidates_, [&](const ColliderSlot* s) {
-    if ((ignore && s->attachedBody() == ignore) || !Accepts(s, layerMask, triggers)) return;
+    if ((ignored && s->body == ignored) || !Accepts(s, layerMask, triggers)) return;
     float t0 = 0, t1 = 0;
     Vector3 n;
     // Colliders the ray starts inside are not hit.

@@ -91,6 +91,8 @@ class PhysicsSystem final : public EngineSystem {
   struct Bullet;
 
   BodySlot* NearestBody(const Collider* c) const;
+  // Puts a collider into a body (null: none), which its component reports as attached.
+  static void SetBody(ColliderSlot* s, BodySlot* b);
   void Place(ColliderSlot* s, bool rebuildBody);
   void Unplace(ColliderSlot* s);
   void CreateObject(ColliderSlot* s);
@@ -103,9 +105,17 @@ class PhysicsSystem final : public EngineSystem {
   void PlaceParts(BodySlot* b);
   void Sync(bool updateBounds);
   static bool BodyChangedSince(const BodySlot* b, uint64_t since);
-  void SyncBody(BodySlot* b, bool updateBounds);
+  // Finds what a body needs at a sync and, for a move, makes it (safe on a worker: it writes
+  // only the body's own slot, parts and Bullet objects); the rest is left in its pending work.
+  void PrepareBody(BodySlot* b, uint64_t since);
   void Teleport(BodySlot* b, bool carryVelocity, bool updateBounds);
+  // A teleport in two halves: the body's own data (safe on a worker), then the world's.
+  void MovePose(BodySlot* b, bool carryVelocity);
+  void FinishMove(BodySlot* b, bool updateBounds);
   void SyncOwnObject(ColliderSlot* s, bool updateBounds);
+  // A collider's own object brought to its transform in two halves, as a teleport's.
+  void MoveOwnObject(ColliderSlot* s);
+  void FinishOwnObject(ColliderSlot* s, bool updateBounds);
   void WriteBack();
   bool Accepts(const ColliderSlot* s, int layerMask, QueryTriggerInteraction triggers) const;
   ColliderShape QueryShape(const ColliderSlot* s) const;

@@ -1,5 +1,5 @@
 // Ray tests, sphere sweeps and overlaps; layer masks and triggers in queries; rays far out on a wide
-// ground and from inside the step; the layer registry.
+// ground and from inside the step; colliders' world shapes; the layer registry.
 #include "tests/support/EngineFixture.h"
 
 #include "platform/engine/GameObject.h"
@@ -278,6 +278,64 @@ TEST_F(Query, RaysCastDuringTheStepSeeBodiesWhereTheStepMovedThem) {
   EXPECT_LT(probe.top, 9.5f) << "it fell";
   EXPECT_THAT(probe.hit, FloatNear(probe.top, 1e-3f));
 }
+
+// What is changed about a sphere collider on a child object, with or without a body above.
+enum class Change { Nothing, MoveChild, MoveParent, ScaleParent, TurnParent, SetCenter, SetRadius };
+
+struct ShapeCase {
+  const char* label;
+  Change change;
+  Vector3 center;  // where the sphere's centre is afterwards
+  float radius;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.label; }
+
+class WorldShape : public Query, public ::testing::WithParamInterface<std::tuple<ShapeCase, bool>> {};
+
+TEST_P(WorldShape, FollowsEveryChangeAtOnceAndAfterTheStep) {
+  const auto& [c, riding] = GetParam();
+  GameObject* parent = GameObject::Create("Parent");
+  if (riding) parent->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* child = GameObject::Create("Child");
+  child->transform()->SetParent(parent->transform());
+  child->transform()->SetLocalPosition({1, 0, 0});
+  auto* sphere = child->AddComponent<SphereCollider>();
+  sphere->SetRadius(0.5f);
+  sphere->SetIsTrigger(riding);
+  Frames(2);
+  switch (c.change) {
+    case Change::Nothing: break;
+    case Change::MoveChild: child->transform()->SetLocalPosition({2, 0, 0}); break;
+    case Change::MoveParent: parent->transform()->SetPosition({0, 3, 0}); break;
+    case Change::ScaleParent: parent->transform()->SetLocalScale({2, 2, 2}); break;
+    case Change::TurnParent: parent->transform()->SetEulerAngles({0, 90, 0}); break;
+    case Change::SetCenter: sphere->SetCenter({0, 1, 0}); break;
+    case Change::SetRadius: sphere->SetRadius(0.8f); break;
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    const ColliderShape shape = sphere->worldShape();
+    EXPECT_THAT(shape.center.x, FloatNear(c.center.x, 1e-5f)) << "pass " << pass;
+    EXPECT_THAT(shape.center.y, FloatNear(c.center.y, 1e-5f)) << "pass " << pass;
+    EXPECT_THAT(shape.center.z, FloatNear(c.center.z, 1e-5f)) << "pass " << pass;
+    EXPECT_FLOAT_EQ(shape.radius, c.radius) << "pass " << pass;
+    Frames(2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, WorldShape,
+    ::testing::Combine(::testing::Values(ShapeCase{"Nothing", Change::Nothing, {1, 0, 0}, 0.5f},
+                                         ShapeCase{"MoveChild", Change::MoveChild, {2, 0, 0}, 0.5f},
+                                         ShapeCase{"MoveParent", Change::MoveParent, {1, 3, 0}, 0.5f},
+                                         ShapeCase{"ScaleParent", Change::ScaleParent, {2, 0, 0}, 1.0f},
+                                         ShapeCase{"TurnParent", Change::TurnParent, {0, 0, -1}, 0.5f},
+                                         ShapeCase{"SetCenter", Change::SetCenter, {1, 1, 0}, 0.5f},
+                                         ShapeCase{"SetRadius", Change::SetRadius, {1, 0, 0}, 0.8f}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).label) + (std::get<1>(info.param) ? "_RidingTrigger" : "_Static");
+    });
 
 TEST(Layers, NamedLayersAndMasks) {
   LogCapture log;
