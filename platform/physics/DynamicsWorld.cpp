@@ -86,7 +86,8 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
   // states, whose callbacks would otherwise run on the workers). Bullet looks for kinematic bodies
   // among all objects; the list of moving bodies holds them all, as the physics system puts a body
   // into the world again whenever it changes kind, and it leaves out the thousands of triggers.
-  WorkerPool::Instance().For(m_nonStaticRigidBodies.size(), PassGrain(m_nonStaticRigidBodies.size()), [this, timeStep, sameStep](int begin, int end, int) {
+  const int count = m_nonStaticRigidBodies.size();
+  WorkerPool::Instance().For(count, PassGrain(count), [this, timeStep, sameStep](int begin, int end, int) {
     for (int i = begin; i < end; ++i) {
       btRigidBody* body = m_nonStaticRigidBodies[i];
       if (!body->isKinematicObject()) continue;
